@@ -1,0 +1,45 @@
+# Every option of the project, and the INTERFACE targets that carry the compiler flags.
+
+option(PASSPLOT_APP "Build the window (needs Qt 6 Widgets)" ON)
+option(PASSPLOT_TESTS "Build the tests" ON)
+option(PASSPLOT_BENCH "Build passplot_bench when Google Benchmark is found" ON)
+option(PASSPLOT_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(PASSPLOT_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# The results depend on every intermediate value being carried in the x87 80-bit format.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles([=[
+  #include <cfloat>
+  static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384);
+  int main() { return 0; }
+]=] PASSPLOT_LONG_DOUBLE_IS_EXTENDED)
+if(NOT PASSPLOT_LONG_DOUBLE_IS_EXTENDED)
+  message(FATAL_ERROR
+    "passplot needs a compiler whose long double is the 80-bit extended type "
+    "(64-bit mantissa), such as GCC or Clang on x86-64 Linux or MinGW-w64; "
+    "this compiler's long double is narrower, and the results would differ.")
+endif()
+
+# Warnings, and floating point exactly as written: no contraction of a*b+c into a fused
+# multiply-add, never -ffast-math.
+add_library(passplot_options INTERFACE)
+target_compile_options(passplot_options INTERFACE
+  -Wall -Wextra -Wpedantic
+  -ffp-contract=off)
+
+add_library(passplot_sanitizers INTERFACE)
+if(PASSPLOT_SANITIZE)
+  target_compile_options(passplot_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(passplot_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+target_link_libraries(passplot_options INTERFACE passplot_sanitizers)

@@ -1,0 +1,21 @@
+#include "plot/conversion_error.h"
+
+namespace plot {
+
+namespace {
+
+std::string message_for(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 40);
+  message += '\'';
+  message += text;
+  message += "' is not a valid floating point value";
+  return message;
+}
+
+}  // namespace
+
+conversion_error::conversion_error(std::string_view text)
+    : std::runtime_error(message_for(text)), text_(text) {}
+
+}  // namespace plot

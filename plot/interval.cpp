@@ -1,0 +1,21 @@
+#include "plot/interval.h"
+
+#include <cmath>
+
+#include "plot/round.h"
+
+namespace plot {
+
+int observation_minutes(double first, double second) noexcept {
+  constexpr long double ms_per_day = 86400000.0L;
+  constexpr std::int64_t ms_per_minute = 60000;
+  const double difference = second - first;
+  const std::int64_t ms = round(std::fabs(difference) * ms_per_day);
+  // Two times of day are less than a day apart; anything else (a NaN) gives no interval.
+  if (ms < 0 || ms > 86400000) {
+    return 0;
+  }
+  return static_cast<int>(ms / ms_per_minute);
+}
+
+}  // namespace plot

@@ -1,0 +1,214 @@
+#include "plot/click.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfenv>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plot/conversion_error.h"
+
+namespace {
+
+using plot::edit;
+using plot::label;
+using plot::time_edit;
+
+// The fields of the window in memory, with the window's defaults, and every label write in
+// the order it was made.
+class fake_form : public plot::form {
+ public:
+  std::array<std::string, 7> edits = {"30", "100", "28", "98", "45", "13", "20"};
+  std::array<double, 2> times = {at(16, 39), at(16, 41)};
+  std::vector<std::pair<label, std::string>> writes;
+
+  static double at(int hours, int minutes) { return (hours * 60 + minutes) / 1440.0; }
+
+  std::string& operator[](edit field) { return edits[static_cast<std::size_t>(field)]; }
+
+  std::string edit_text(edit field) const override {
+    return edits[static_cast<std::size_t>(field)];
+  }
+  double time_value(time_edit field) const override {
+    return times[static_cast<std::size_t>(field)];
+  }
+  void set_label_text(label target, std::string_view text) override {
+    writes.emplace_back(target, std::string(text));
+  }
+
+  // The texts in the order Label12, Label14, Label8, Label10, Label20, Label21, Label17,
+  // Label18, which is also the order they are written in.
+  std::vector<std::string> texts() const {
+    std::vector<std::string> result;
+    for (const auto& write : writes) {
+      result.push_back(write.second);
+    }
+    return result;
+  }
+};
+
+constexpr label write_order[] = {label::label12, label::label14, label::label8,  label::label10,
+                                 label::label20, label::label21, label::label17, label::label18};
+
+const std::string over = "-9.22337203685478E18";
+
+using texts = std::vector<std::string>;
+
+TEST(Click, DefaultsGiveTheWorkedExample) {
+  fake_form form;
+  plot::click(form, {"."});
+  ASSERT_EQ(8u, form.writes.size());
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(write_order[i], form.writes[i].first) << "write " << i;
+  }
+  EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
+}
+
+struct click_case {
+  const char* name;
+  std::array<std::string, 7> edits;
+  std::array<int, 4> times;  // hours and minutes of TimeEdit1, then of TimeEdit2
+  texts expected;  // Label12, Label14, Label8, Label10, Label20, Label21, Label17, Label18
+};
+
+TEST(Click, ComputesEachLabel) {
+  const click_case cases[] = {
+      {"defaults",
+       {"30", "100", "28", "98", "45", "13", "20"},
+       {16, 39, 16, 41},
+       {"9", "44", "16", "10", "11", "15", "-36", "126"}},
+      {"second worked example",
+       {"10", "100", "11", "88", "0", "12", "20"},
+       {10, 0, 10, 3},
+       {"12", "3", "24", "27", "10", "14", "-80", "80"}},
+      {"times in the other order give the same interval",
+       {"30", "100", "28", "98", "45", "13", "20"},
+       {16, 41, 16, 39},
+       {"9", "44", "16", "10", "11", "15", "-36", "126"}},
+      {"a negative set distance swaps the changes",
+       {"30", "100", "28", "98", "45", "13", "-20"},
+       {16, 39, 16, 41},
+       {"9", "44", "16", "10", "15", "11", "-54", "144"}},
+      {"a set distance of ten times the own speed keeps the own course",
+       {"30", "100", "28", "98", "45", "13", "130"},
+       {16, 39, 16, 41},
+       {"9", "44", "16", "10", "0", "26", "45", "45"}},
+      {"both observations at one point",
+       {"30", "100", "30", "100", "45", "13", "20"},
+       {16, 39, 16, 41},
+       {over, over, over, over, "11", "15", "-36", "126"}},
+      {"an interval of no minutes",
+       {"30", "100", "28", "98", "45", "13", "20"},
+       {16, 39, 16, 39},
+       {"9", "44", over, over, "11", "15", "-36", "126"}},
+      {"own speed 0",
+       {"30", "100", "28", "98", "45", "0", "20"},
+       {16, 39, 16, 41},
+       {"0", "44", "89", "12", "-2", "2", over, over}},  // the relative motion is the target's
+      {"set distance beyond the own speed",
+       {"30", "100", "28", "98", "45", "13", "140"},
+       {16, 39, 16, 41},
+       {"9", "44", "16", "10", "-1", "27", over, over}},
+      {"target speed exactly 0",
+       {"0", "0", "90", "100", "0", "-300", "20"},
+       {16, 39, 16, 41},
+       {"0", "90", over, "0", "-302", "-298", "-90", "90"}},
+      {"a set distance beyond the double range",
+       {"30", "100", "28", "98", "45", "13", "1e400"},
+       {16, 39, 16, 41},
+       {"9", "44", "16", "10", over, over, over, over}},
+      {"an own speed beyond the double range",
+       {"30", "100", "28", "98", "45", "-1e400", "20"},
+       {16, 39, 16, 41},
+       {over, "44", over, over, over, over, "-45", "135"}},  // arccos(2 / -inf) is 90
+  };
+  for (const click_case& row : cases) {
+    SCOPED_TRACE(row.name);
+    fake_form form;
+    form.edits = row.edits;
+    form.times = {fake_form::at(row.times[0], row.times[1]),
+                  fake_form::at(row.times[2], row.times[3])};
+    plot::click(form, {"."});
+    EXPECT_EQ(row.expected, form.texts());
+  }
+}
+
+TEST(Click, WritesTheOverflowTextWithTheSeparator) {
+  fake_form form;
+  form[edit::edit3] = "30";
+  form[edit::edit4] = "100";
+  plot::click(form, {","});
+  EXPECT_EQ("-9,22337203685478E18", form.texts().front());
+}
+
+TEST(Click, ReadsWithTheSeparatorItIsGiven) {
+  fake_form form;
+  form[edit::edit6] = "13,0";
+  plot::click(form, {","});
+  EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
+
+  form[edit::edit6] = "13.0";
+  form.writes.clear();
+  EXPECT_THROW(plot::click(form, {","}), plot::conversion_error);
+  EXPECT_TRUE(form.writes.empty());
+}
+
+struct failure_case {
+  edit field;
+  std::string text;
+  std::size_t labels_written;
+};
+
+TEST(Click, StopsAtTheFirstBadFieldKeepingTheLabelsWritten) {
+  const failure_case cases[] = {
+      {edit::edit1, "", 0},  {edit::edit2, "x", 0},      {edit::edit3, "1,5", 0},
+      {edit::edit4, "+", 0}, {edit::edit5, "1e5000", 0}, {edit::edit6, " - 1", 0},
+      {edit::edit7, "", 4},  {edit::edit7, "20 kb", 4},
+  };
+  for (const failure_case& row : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "Edit" << static_cast<int>(row.field) + 1 << " \"" << row.text << "\"");
+    fake_form form;
+    form[row.field] = row.text;
+    try {
+      plot::click(form, {"."});
+      ADD_FAILURE() << "no error";
+    } catch (const plot::conversion_error& error) {
+      EXPECT_EQ("'" + row.text + "' is not a valid floating point value", error.what());
+    }
+    ASSERT_EQ(row.labels_written, form.writes.size());
+    const texts first_four = {"9", "44", "16", "10"};
+    EXPECT_EQ(texts(first_four.begin(), first_four.begin() + row.labels_written), form.texts());
+  }
+}
+
+TEST(Click, SameFieldsSameTextsEveryTime) {
+  fake_form form;
+  form[edit::edit7] = "";
+  EXPECT_THROW(plot::click(form, {"."}), plot::conversion_error);
+  form[edit::edit7] = "20";
+  for (int i = 0; i < 3; ++i) {
+    form.writes.clear();
+    plot::click(form, {"."});
+    EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
+  }
+}
+
+TEST(Click, RestoresTheCallersFloatingPointEnvironment) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const int saved = std::fegetround();
+  std::fesetround(FE_UPWARD);
+  fake_form form;
+  form[edit::edit3] = "30";
+  form[edit::edit4] = "100";  // 0/0 inside
+  plot::click(form, {"."});
+  EXPECT_EQ(FE_UPWARD, std::fegetround());
+  EXPECT_EQ(0, std::fetestexcept(FE_INVALID));
+  // Rounding upwards outside does not change what the click computes.
+  EXPECT_EQ((texts{over, over, over, over, "11", "15", "-36", "126"}), form.texts());
+  std::fesetround(saved);
+}
+
+}  // namespace
