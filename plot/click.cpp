@@ -52,8 +52,10 @@ void click(form& window, const number_format& format) {
   const double s = static_cast<double>(norm(dx, dy));
   const double u = static_cast<double>(arccos(static_cast<long double>(dx) / s));
 
-  const int minutes = observation_minutes(window.time_value(time_edit::time_edit1),
-                                          window.time_value(time_edit::time_edit2));
+  // The second observation's time is read first.
+  const double second_time = window.time_value(time_edit::time_edit2);
+  const double first_time = window.time_value(time_edit::time_edit1);
+  const int minutes = observation_minutes(first_time, second_time);
   const double v = static_cast<double>((s / 10.0L) / (minutes / 60.0L));
 
   // From here on P1 and D1 are the own course and speed.

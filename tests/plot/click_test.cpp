@@ -23,18 +23,24 @@ class fake_form : public plot::form {
   std::array<std::string, 7> edits = {"30", "100", "28", "98", "45", "13", "20"};
   std::array<double, 2> times = {at(16, 39), at(16, 41)};
   std::vector<std::pair<label, std::string>> writes;
+  mutable std::vector<std::string> log;  // "Edit1", "TimeEdit2", "Label12" ... as they happen
 
   static double at(int hours, int minutes) { return (hours * 60 + minutes) / 1440.0; }
 
   std::string& operator[](edit field) { return edits[static_cast<std::size_t>(field)]; }
 
   std::string edit_text(edit field) const override {
+    log.push_back("Edit" + std::to_string(static_cast<int>(field) + 1));
     return edits[static_cast<std::size_t>(field)];
   }
   double time_value(time_edit field) const override {
+    log.push_back("TimeEdit" + std::to_string(static_cast<int>(field) + 1));
     return times[static_cast<std::size_t>(field)];
   }
   void set_label_text(label target, std::string_view text) override {
+    static constexpr const char* names[] = {"Label8",  "Label10", "Label12", "Label14",
+                                            "Label17", "Label18", "Label20", "Label21"};
+    log.push_back(names[static_cast<std::size_t>(target)]);
     writes.emplace_back(target, std::string(text));
   }
 
@@ -49,9 +55,6 @@ class fake_form : public plot::form {
   }
 };
 
-constexpr label write_order[] = {label::label12, label::label14, label::label8,  label::label10,
-                                 label::label20, label::label21, label::label17, label::label18};
-
 const std::string over = "-9.22337203685478E18";
 
 using texts = std::vector<std::string>;
@@ -59,11 +62,16 @@ using texts = std::vector<std::string>;
 TEST(Click, DefaultsGiveTheWorkedExample) {
   fake_form form;
   plot::click(form, {"."});
-  ASSERT_EQ(8u, form.writes.size());
-  for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(write_order[i], form.writes[i].first) << "write " << i;
-  }
   EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
+}
+
+TEST(Click, ReadsAndWritesInItsFixedOrder) {
+  fake_form form;
+  plot::click(form, {"."});
+  EXPECT_EQ((texts{"Edit1", "Edit2", "Edit3", "Edit4", "TimeEdit2", "TimeEdit1", "Edit5", "Edit6",
+                   "Label12", "Label14", "Label8", "Label10", "Edit7", "Label20", "Label21",
+                   "Label17", "Label18"}),
+            form.log);
 }
 
 struct click_case {
