@@ -1,0 +1,88 @@
+#include "platform/TApplication.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QString>
+
+#include "platform/TExceptionDialog.h"
+#include "platform/TFormatSettings.h"
+
+namespace {
+
+// Qt's application with the last line of defence of the error handler: an exception that
+// escapes the handling of any event ends at the dispatch, so it never reaches the event loop
+// (which would end). The program's own events are caught before that, in Invoke.
+class TDispatcher final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      Application->HandleException(error);
+    } catch (...) {
+      Application->HandleUnknownException();
+    }
+    return true;
+  }
+};
+
+TApplication application_object;
+
+}  // namespace
+
+TApplication* const Application = &application_object;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+  Finalize();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (qt_ != nullptr) {
+    return;
+  }
+  qt_ = std::make_unique<TDispatcher>(argc, argv);
+  FormatSettings = ReadFormatSettings(QLocale::system());
+}
+
+int TApplication::Run() {
+  for (const auto& factory : factories_) {
+    forms_.push_back(factory());
+  }
+  int exit_code = 0;
+  if (main_form_ != nullptr) {
+    main_form_->show();
+    exit_code = QApplication::exec();
+  }
+  Finalize();
+  return exit_code;
+}
+
+void TApplication::Finalize() {
+  forms_.clear();
+  qt_.reset();
+}
+
+void TApplication::Invoke(const TNotifyEvent& handler, QObject* sender) {
+  if (!handler) {
+    return;
+  }
+  try {
+    handler(sender);
+  } catch (const std::exception& error) {
+    HandleException(error);
+  } catch (...) {
+    HandleUnknownException();
+  }
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  ShowException(main_form_, QString::fromUtf8(error.what()));
+}
+
+void TApplication::HandleUnknownException() {
+  ShowException(main_form_, QStringLiteral("Unknown exception"));
+}

@@ -1,0 +1,9 @@
+#include "platform/TClock.h"
+
+#include <QTime>
+
+#include "platform/TTimeEdit.h"
+
+double CurrentTime() {
+  return TimeOfDay(QTime::currentTime());
+}

@@ -1,0 +1,11 @@
+#include "platform/TFormatSettings.h"
+
+TFormatSettings FormatSettings;
+
+TFormatSettings ReadFormatSettings(const QLocale& locale) {
+  TFormatSettings settings;
+  settings.DecimalSeparator = locale.decimalPoint();
+  settings.ShortTimeFormat = locale.timeFormat(QLocale::ShortFormat);
+  settings.Locale = locale;
+  return settings;
+}

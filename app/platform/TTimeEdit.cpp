@@ -1,0 +1,131 @@
+#include "platform/TTimeEdit.h"
+
+#include <cmath>
+#include <vector>
+
+#include <QTime>
+
+#include "platform/TFormatSettings.h"
+
+namespace {
+
+constexpr long long kMillisecondsPerDay = 86'400'000;
+constexpr int kMinutesPerDay = 1440;
+
+// One piece of a time format: a run of one field letter ("HH", "ss"), or literal text, quoted
+// ("'h'") or not (":", " ").
+struct FormatToken {
+  QString text;
+  QChar field;  // the field letter, or null for literal text
+  bool quoted = false;
+};
+
+std::vector<FormatToken> Tokenize(const QString& format) {
+  std::vector<FormatToken> tokens;
+  qsizetype i = 0;
+  while (i < format.size()) {
+    const QChar c = format[i];
+    qsizetype end = i + 1;
+    if (c == u'\'') {
+      // A quoted text runs to the next lone quote; '' inside it is a quote character.
+      while (end < format.size()) {
+        if (format[end] == u'\'') {
+          if (end + 1 < format.size() && format[end + 1] == u'\'') {
+            end += 2;
+            continue;
+          }
+          ++end;
+          break;
+        }
+        ++end;
+      }
+      tokens.push_back({format.mid(i, end - i), QChar(), true});
+    } else if (c.isLetter()) {
+      while (end < format.size() && format[end] == c) {
+        ++end;
+      }
+      tokens.push_back({format.mid(i, end - i), c, false});
+    } else {
+      while (end < format.size() && format[end] != u'\'' && !format[end].isLetter()) {
+        ++end;
+      }
+      tokens.push_back({format.mid(i, end - i), QChar(), false});
+    }
+    i = end;
+  }
+  return tokens;
+}
+
+bool IsSecondsField(const FormatToken& token) {
+  return token.field == u's' || token.field == u'z';
+}
+
+bool IsSeparator(const FormatToken& token) {
+  return token.field.isNull() && !token.quoted;
+}
+
+}  // namespace
+
+TTimeEdit::TTimeEdit(QWidget* parent, const QString& name) : QTimeEdit(parent) {
+  setObjectName(name);
+  setLocale(FormatSettings.Locale);
+  setDisplayFormat(HoursAndMinutesFormat(FormatSettings.ShortTimeFormat));
+  setWrapping(true);
+  SetTime(0.0);
+}
+
+double TTimeEdit::Time() const {
+  const QTime value = time();
+  return (value.hour() * 60 + value.minute()) / static_cast<double>(kMinutesPerDay);
+}
+
+void TTimeEdit::SetTime(double time) {
+  const double fraction = std::isfinite(time) ? time - std::floor(time) : 0.0;
+  // Rounded to milliseconds first, as a clock time is: a sum of minutes that falls a rounding
+  // error short of a whole minute (1438/1440 + 2/1440) is that minute. A fraction a hair below
+  // 1 rounds up to a whole day, which is midnight.
+  const long long milliseconds =
+      std::llround(fraction * static_cast<double>(kMillisecondsPerDay)) % kMillisecondsPerDay;
+  const int minutes = static_cast<int>(milliseconds / 60'000);
+  setTime(QTime(minutes / 60, minutes % 60));
+}
+
+bool TTimeEdit::focusNextPrevChild(bool next) {
+  // QDateTimeEdit moves between its sections here; go past them to the next control.
+  return QWidget::focusNextPrevChild(next);
+}
+
+double EncodeTime(int hour, int minute) {
+  return (hour * 60 + minute) / static_cast<double>(kMinutesPerDay);
+}
+
+double TimeOfDay(const QTime& time) {
+  return time.msecsSinceStartOfDay() / static_cast<double>(kMillisecondsPerDay);
+}
+
+QString HoursAndMinutesFormat(const QString& time_format) {
+  std::vector<FormatToken> kept;
+  bool drop_next_separator = false;
+  for (const FormatToken& token : Tokenize(time_format)) {
+    if (IsSecondsField(token)) {
+      const bool field_before = kept.size() >= 2 && !kept[kept.size() - 2].field.isNull();
+      if (!kept.empty() && IsSeparator(kept.back()) && field_before) {
+        kept.pop_back();  // the ":" before "ss"
+      } else if (kept.empty() || !IsSeparator(kept.back())) {
+        drop_next_separator = true;  // seconds first: the separator after them goes
+      }
+      continue;
+    }
+    if (drop_next_separator && IsSeparator(token)) {
+      drop_next_separator = false;
+      continue;
+    }
+    drop_next_separator = false;
+    kept.push_back(token);
+  }
+  QString format;
+  for (const FormatToken& token : kept) {
+    format += token.text;
+  }
+  return format.trimmed();
+}

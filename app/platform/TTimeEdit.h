@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QTimeEdit>
+
+#include "platform/TControl.h"
+
+// A time-of-day field. Its value is a fraction of a day, 0 <= t < 1, in whole minutes: a value
+// written loses its seconds and milliseconds, and a value of a day or more (or below zero)
+// keeps only its place in the day. It shows hours and minutes in the short time format of the
+// regional settings, without seconds. The user steps the hour or the minute; each wraps within
+// its own range (23 -> 0, 59 -> 0) without carrying into the other. Tab moves the focus to the
+// next control, as for any other control, not to the next part of the time.
+class TTimeEdit : public QTimeEdit, public TControl {
+  Q_OBJECT
+
+ public:
+  TTimeEdit(QWidget* parent, const QString& name);
+
+  // (hours * 60 + minutes) / 1440: 16:39 -> 999 / 1440.0.
+  double Time() const;
+
+  // Writes time, a number of days; the whole days go, the milliseconds are rounded, then the
+  // seconds and milliseconds dropped. A value that is not finite gives 0:00.
+  //   999 / 1440.0 -> 16:39    16:39:59.999 -> 16:39    1438 / 1440.0 + 2 / 1440.0 -> 0:00
+  //   2.5 -> 12:00             -1 / 1440.0 -> 23:59
+  void SetTime(double time);
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+};
+
+// The fraction of a day of hour:minute: EncodeTime(0, 2) == 2 / 1440.0.
+double EncodeTime(int hour, int minute);
+
+// The fraction of a day of a clock time, to the millisecond.
+double TimeOfDay(const QTime& time);
+
+// time_format (Qt's notation) without its seconds and fractions of a second, nor the separator
+// that leads into them; quoted text is kept as it is.
+//   "HH:mm:ss" -> "HH:mm"   "h:mm:ss AP" -> "h:mm AP"   "HH:mm:ss.zzz" -> "HH:mm"
+//   "HH:mm" -> "HH:mm"      "H 'h' mm" -> "H 'h' mm"
+QString HoursAndMinutesFormat(const QString& time_format);
