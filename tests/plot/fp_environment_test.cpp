@@ -1,0 +1,48 @@
+#include "plot/fp_environment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 1 + 2^-63 is a long double only with the full 64-bit mantissa; at 53 bits the sum is 1.
+bool carries_64_bits() {
+  volatile long double one = 1.0L;
+  volatile long double tiny = 0x1p-63L;
+  const long double sum = one + tiny;
+  return sum != one;
+}
+
+// The x87 unit as the run-time library left it when the program started: the reading of
+// numbers and the tables computed before main rely on it. (MinGW-w64's start-up code sets
+// 64 bits; a 64-bit Windows thread that no such code ran on starts at 53.)
+TEST(FpEnvironment, StartsWithTheFullMantissa) {
+  EXPECT_TRUE(carries_64_bits());
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+unsigned short x87_control_word() {
+  unsigned short word = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(word));
+  return word;
+}
+
+void set_x87_control_word(unsigned short word) {
+  __asm__ volatile("fldcw %0" ::"m"(word));
+}
+
+TEST(FpEnvironment, SetsTheFullMantissaAndGivesTheCallersBack) {
+  const unsigned short saved = x87_control_word();
+  // Precision control (bits 8-9) at 10: the 53-bit mantissa.
+  const unsigned short double_precision = (saved & ~0x0300) | 0x0200;
+  set_x87_control_word(double_precision);
+  {
+    plot::fp_environment environment;
+    EXPECT_TRUE(carries_64_bits());
+  }
+  EXPECT_EQ(double_precision, x87_control_word());
+  EXPECT_FALSE(carries_64_bits());
+  set_x87_control_word(saved);
+}
+#endif
+
+}  // namespace
