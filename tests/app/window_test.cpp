@@ -1,0 +1,467 @@
+// The main window through its real widgets: layout, texts, focus, the click and the error box.
+// The numbers themselves are the core's tests; here only that the window wires them.
+
+#include <climits>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "platform/TExceptionDialog.h"
+#include "test_support.h"
+
+using passplot_test::CloseBy;
+using passplot_test::ErrorBoxCloser;
+using passplot_test::MakeForm1;
+
+Q_DECLARE_METATYPE(CloseBy)
+
+namespace {
+
+// Every panel and control, its parent, and its bounds in the parent: as the window opens
+// (339 x 480) and after it is resized to 420 x 600, where the bottom panels follow the bottom
+// edge, all panels and the button take the new width and everything else stays.
+struct Placement {
+  const char* name;
+  const char* parent;
+  QRect at_339x480;
+  QRect at_420x600;
+};
+
+const Placement kPlacements[] = {
+    {"Panel1", "Form1", {0, 0, 339, 48}, {0, 0, 420, 48}},
+    {"TimeEdit1", "Panel1", {0, 0, 57, 48}, {0, 0, 57, 48}},
+    {"Label1", "Panel1", {57, 0, 57, 48}, {57, 0, 57, 48}},
+    {"Edit1", "Panel1", {114, 0, 48, 48}, {114, 0, 48, 48}},
+    {"Label2", "Panel1", {162, 0, 72, 48}, {162, 0, 72, 48}},
+    {"Edit2", "Panel1", {234, 0, 48, 48}, {234, 0, 48, 48}},
+    {"Panel2", "Form1", {0, 48, 339, 48}, {0, 48, 420, 48}},
+    {"TimeEdit2", "Panel2", {0, 0, 57, 48}, {0, 0, 57, 48}},
+    {"Label3", "Panel2", {57, 0, 57, 48}, {57, 0, 57, 48}},
+    {"Edit3", "Panel2", {114, 0, 48, 48}, {114, 0, 48, 48}},
+    {"Label4", "Panel2", {162, 0, 72, 48}, {162, 0, 72, 48}},
+    {"Edit4", "Panel2", {234, 0, 48, 48}, {234, 0, 48, 48}},
+    {"Panel3", "Form1", {0, 96, 339, 48}, {0, 96, 420, 48}},
+    {"Label5", "Panel3", {0, 0, 65, 48}, {0, 0, 65, 48}},
+    {"Edit5", "Panel3", {65, 0, 48, 48}, {65, 0, 48, 48}},
+    {"Label6", "Panel3", {113, 0, 72, 48}, {113, 0, 72, 48}},
+    {"Edit6", "Panel3", {185, 0, 48, 48}, {185, 0, 48, 48}},
+    {"Panel7", "Form1", {0, 144, 339, 48}, {0, 144, 420, 48}},
+    {"Label15", "Panel7", {0, 0, 89, 48}, {0, 0, 89, 48}},
+    {"Edit7", "Panel7", {89, 0, 40, 48}, {89, 0, 40, 48}},
+    {"Panel4", "Form1", {0, 288, 339, 48}, {0, 408, 420, 48}},
+    {"Button1", "Panel4", {0, 0, 339, 48}, {0, 0, 420, 48}},
+    {"Panel8", "Form1", {0, 336, 339, 48}, {0, 456, 420, 48}},
+    {"Label16", "Panel8", {0, 0, 65, 48}, {0, 0, 65, 48}},
+    {"Label17", "Panel8", {65, 0, 48, 48}, {65, 0, 48, 48}},
+    {"Label18", "Panel8", {113, 0, 48, 48}, {113, 0, 48, 48}},
+    {"Label19", "Panel8", {161, 0, 64, 48}, {161, 0, 64, 48}},
+    {"Label20", "Panel8", {225, 0, 48, 48}, {225, 0, 48, 48}},
+    {"Label21", "Panel8", {273, 0, 48, 48}, {273, 0, 48, 48}},
+    {"Panel6", "Form1", {0, 384, 339, 48}, {0, 504, 420, 48}},
+    {"Label11", "Panel6", {0, 0, 89, 48}, {0, 0, 89, 48}},
+    {"Label12", "Panel6", {89, 0, 56, 48}, {89, 0, 56, 48}},
+    {"Label13", "Panel6", {145, 0, 80, 48}, {145, 0, 80, 48}},
+    {"Label14", "Panel6", {225, 0, 64, 48}, {225, 0, 64, 48}},
+    {"Panel5", "Form1", {0, 432, 339, 48}, {0, 552, 420, 48}},
+    {"Label7", "Panel5", {0, 0, 73, 48}, {0, 0, 73, 48}},
+    {"Label8", "Panel5", {73, 0, 72, 48}, {73, 0, 72, 48}},
+    {"Label9", "Panel5", {145, 0, 72, 48}, {145, 0, 72, 48}},
+    {"Label10", "Panel5", {217, 0, 56, 48}, {217, 0, 56, 48}},
+};
+
+// The result labels in the order the click writes them.
+const char* const kResultLabels[] = {"Label12", "Label14", "Label8",  "Label10",
+                                     "Label20", "Label21", "Label17", "Label18"};
+
+QStringList ResultTexts(const TForm1& form) {
+  QStringList texts;
+  for (const char* name : kResultLabels) {
+    texts << form.findChild<TLabel*>(name)->text();
+  }
+  return texts;
+}
+
+const QStringList kNamesBeforeAnyClick = {"Label12", "Label14", "Label8",  "Label10",
+                                          "Label20", "Label21", "Label17", "Label18"};
+const QStringList kResultsOfDefaults = {"9", "44", "16", "10", "11", "15", "-36", "126"};
+
+// Replaces the field's text as a user does: select all, delete, type.
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void ShowAndActivate(QWidget& window) {
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+class Thrower : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) {
+      throw std::runtime_error("thrown by an event handler");
+    }
+    return QObject::event(event);
+  }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void window_definition() {
+    auto form = MakeForm1();
+    QCOMPARE(form->objectName(), QString("Form1"));
+    QCOMPARE(form->windowTitle(), QString("Расхождение с целью в море"));
+    QCOMPARE(form->size(), QSize(339, 480));  // the client area; the frame is the system's
+    QVERIFY(form->isWindow());
+    QVERIFY(form->minimumSize() != form->maximumSize());  // resizable
+    QVERIFY(!form->testAttribute(Qt::WA_Moved));          // placed by the system
+    QCOMPARE(Form1, nullptr);  // tests build their own; only Run() sets the global
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* kind, const char* text) {
+      QTest::newRow(name) << QString(name) << QString(kind) << QString(text);
+    };
+    for (int i = 1; i <= 8; ++i) {
+      const QByteArray name = "Panel" + QByteArray::number(i);
+      QTest::newRow(name.constData()) << QString(name) << "TPanel" << QString();
+    }
+    row("Label1", "TLabel", "Пеленг1");
+    row("Label2", "TLabel", "Дистанция1");
+    row("Label3", "TLabel", "Пеленг2");
+    row("Label4", "TLabel", "Дистанция2");
+    row("Label5", "TLabel", "Курс мой");
+    row("Label6", "TLabel", "Скорость");
+    row("Label7", "TLabel", "Курс цели");
+    row("Label8", "TLabel", "Label8");
+    row("Label9", "TLabel", "Скорость цели");
+    row("Label10", "TLabel", "Label10");
+    row("Label11", "TLabel", "Дистанция расхождения");
+    row("Label12", "TLabel", "Label12");
+    row("Label13", "TLabel", "По пеленгу");
+    row("Label14", "TLabel", "Label14");
+    row("Label15", "TLabel", "Дистанция расхождения");
+    row("Label16", "TLabel", "Изменить курс");
+    row("Label17", "TLabel", "Label17");
+    row("Label18", "TLabel", "Label18");
+    row("Label19", "TLabel", "Изменить скорость");
+    row("Label20", "TLabel", "Label20");
+    row("Label21", "TLabel", "Label21");
+    row("Edit1", "TEdit", "30");
+    row("Edit2", "TEdit", "100");
+    row("Edit3", "TEdit", "28");
+    row("Edit4", "TEdit", "98");
+    row("Edit5", "TEdit", "45");
+    row("Edit6", "TEdit", "13");
+    row("Edit7", "TEdit", "20");
+    row("TimeEdit1", "TTimeEdit", "");
+    row("TimeEdit2", "TTimeEdit", "");
+    row("Button1", "TButton", "Расчёт");
+  }
+
+  // Each control by its object name, of its kind, with the text the window opens with, and
+  // with the properties of its kind.
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    auto form = MakeForm1();
+    QWidget* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(QString(widget->metaObject()->className()), kind);
+    QVERIFY(dynamic_cast<TControl*>(widget) != nullptr);
+
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      QCOMPARE(label->text(), text);
+      QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+      QVERIFY(label->wordWrap());
+      QCOMPARE(label->textFormat(), Qt::PlainText);
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      QCOMPARE(edit->text(), text);
+      QCOMPARE(edit->maxLength(), INT_MAX);
+      QVERIFY(edit->validator() == nullptr);
+      QVERIFY(edit->inputMask().isEmpty());
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      QCOMPARE(button->text(), text);
+    }
+  }
+
+  void geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("bounds");
+    for (const Placement& p : kPlacements) {
+      QTest::addRow("%s at 339x480", p.name)
+          << QString(p.name) << QString(p.parent) << QSize(339, 480) << p.at_339x480;
+    }
+    for (const Placement& p : kPlacements) {
+      QTest::addRow("%s at 420x600", p.name)
+          << QString(p.name) << QString(p.parent) << QSize(420, 600) << p.at_420x600;
+    }
+  }
+
+  void geometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QSize, client);
+    QFETCH(QRect, bounds);
+    auto form = MakeForm1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (client != form->size()) {
+      form->resize(client);
+      QTRY_COMPARE(form->size(), client);
+    }
+    QWidget* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), bounds);
+  }
+
+  void every_control_is_placed() {
+    auto form = MakeForm1();
+    QCOMPARE(form->findChildren<TPanel*>().size() + form->findChildren<TLabel*>().size() +
+                 form->findChildren<TEdit*>().size() + form->findChildren<TTimeEdit*>().size() +
+                 form->findChildren<TButton*>().size(),
+             qsizetype(std::size(kPlacements)));
+  }
+
+  void band_between_panels_is_empty_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("band_bottom");
+    QTest::newRow("339x480") << QSize(339, 480) << 288;
+    QTest::newRow("420x600") << QSize(420, 600) << 408;
+  }
+
+  void band_between_panels_is_empty() {
+    QFETCH(QSize, client);
+    QFETCH(int, band_bottom);
+    auto form = MakeForm1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(client);
+    QTRY_COMPARE(form->size(), client);
+    for (int y = 192; y < band_bottom; y += 8) {
+      for (int x = 0; x < client.width(); x += 8) {
+        QVERIFY2(form->childAt(x, y) == nullptr, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+      }
+    }
+    QVERIFY(form->childAt(0, 191) != nullptr);
+    QVERIFY(form->childAt(0, band_bottom) != nullptr);
+  }
+
+  void nothing_has_focus_at_open_and_tab_cycles() {
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == nullptr || focus == form.get(),
+             qPrintable("focus on " + (focus != nullptr ? focus->objectName() : QString())));
+
+    const QStringList forward = {"Edit3", "Edit4", "TimeEdit2", "Edit1", "Edit2", "TimeEdit1",
+                                 "Edit5", "Edit6", "Button1",   "Edit7", "Edit3"};
+    for (const QString& expected : forward) {
+      QWidget* from = QApplication::focusWidget();
+      QTest::keyClick(from, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+    const QStringList backward = {"Edit7", "Button1", "Edit6",     "Edit5", "TimeEdit1",
+                                  "Edit2", "Edit1",   "TimeEdit2", "Edit4", "Edit3"};
+    for (const QString& expected : backward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+  }
+
+  void click_on_defaults_data() {
+    QTest::addColumn<bool>("by_keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("space on the focused button") << true;
+  }
+
+  // Twice: a click keeps nothing for the next one.
+  void click_on_defaults() {
+    QFETCH(bool, by_keyboard);
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    QCOMPARE(ResultTexts(*form), kNamesBeforeAnyClick);
+    for (int click = 0; click < 2; ++click) {
+      if (by_keyboard) {
+        form->Button1->setFocus();
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+      } else {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+      }
+      QCOMPARE(ResultTexts(*form), kResultsOfDefaults);
+    }
+  }
+
+  void field_that_is_not_a_number_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("results");
+    const QStringList first_four_written = {"9",       "44",      "16",      "10",
+                                            "Label20", "Label21", "Label17", "Label18"};
+    // Markup is shown as typed, never interpreted.
+    QTest::newRow("Edit1 with markup")
+        << "Edit1"
+        << "<b>30</b>"
+        << "'<b>30</b>' is not a valid floating point value." << kNamesBeforeAnyClick;
+    QTest::newRow("Edit1 empty") << "Edit1"
+                                 << ""
+                                 << "'' is not a valid floating point value."
+                                 << kNamesBeforeAnyClick;
+    QTest::newRow("Edit6 with a unit")
+        << "Edit6"
+        << "13 kn"
+        << "'13 kn' is not a valid floating point value." << kNamesBeforeAnyClick;
+    QTest::newRow("Edit7 empty") << "Edit7"
+                                 << ""
+                                 << "'' is not a valid floating point value." << first_four_written;
+    QTest::newRow("Edit7 in words")
+        << "Edit7"
+        << "двадцать"
+        << "'двадцать' is not a valid floating point value." << first_four_written;
+  }
+
+  // The error box as the default handler shows it; the labels read before the bad field are
+  // written, the others keep their texts, and the fields are left as they are.
+  void field_that_is_not_a_number() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, results);
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    auto* edit = form->findChild<TEdit*>(field);
+    Type(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    ErrorBoxCloser closer(CloseBy::Return);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const passplot_test::ErrorBoxSeen& box = closer.seen();
+    QVERIFY(box.shown);
+    QVERIFY(box.closed);
+    QCOMPARE(box.title, QString("Error"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.text_format, Qt::PlainText);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.owner, form.get());
+    QVERIFY(box.modal);
+    QCOMPARE(ResultTexts(*form), results);
+    QCOMPARE(edit->text(), typed);
+  }
+
+  void error_box_closes_data() {
+    QTest::addColumn<CloseBy>("how");
+    QTest::newRow("Return") << CloseBy::Return;
+    QTest::newRow("Enter on the keypad") << CloseBy::Enter;
+    QTest::newRow("Space") << CloseBy::Space;
+    QTest::newRow("Escape") << CloseBy::Escape;
+    QTest::newRow("mouse on OK") << CloseBy::MouseOnOk;
+  }
+
+  // An empty Edit7 fails after the first four labels; once the box is closed the window goes on
+  // and the next click, with Edit7 filled in, writes all eight.
+  void error_box_closes() {
+    QFETCH(CloseBy, how);
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    Type(form->Edit7, "");
+    {
+      ErrorBoxCloser closer(how);
+      QTest::mouseClick(form->Button1, Qt::LeftButton);
+      QVERIFY(closer.seen().shown);
+      QCOMPARE(closer.seen().text, QString("'' is not a valid floating point value."));
+      QVERIFY(closer.seen().closed);
+    }
+    QCOMPARE(ResultTexts(*form),
+             QStringList({"9", "44", "16", "10", "Label20", "Label21", "Label17", "Label18"}));
+    QVERIFY(form->isVisible());
+
+    Type(form->Edit7, "20");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(ResultTexts(*form), kResultsOfDefaults);
+  }
+
+  // The last line of defence: an exception from any event handler is shown in the box and the
+  // event loop goes on.
+  void exception_from_any_event_is_shown() {
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    Thrower thrower;
+    ErrorBoxCloser closer(CloseBy::Return);
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTRY_VERIFY(closer.seen().closed);
+    QCOMPARE(closer.seen().text, QString("thrown by an event handler."));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(ResultTexts(*form), kResultsOfDefaults);
+  }
+
+  void message_with_full_stop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "'' is not a valid floating point value"
+                            << "'' is not a valid floating point value.";
+    QTest::newRow("full stop already") << "Done."
+                                       << "Done.";
+    QTest::newRow("quote, below '.'") << "'x'"
+                                      << "'x'";
+    QTest::newRow("hyphen, just below '.'") << "a-"
+                                            << "a-";
+    QTest::newRow("slash, just above '.'") << "a/"
+                                           << "a/.";
+    QTest::newRow("question mark, above '.'") << "Why?"
+                                              << "Why?.";
+    QTest::newRow("exclamation mark, below '.'") << "Stop!"
+                                                 << "Stop!";
+    QTest::newRow("Cyrillic") << "Ошибка"
+                              << "Ошибка.";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+
+  void message_with_full_stop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(MessageWithFullStop(message), shown);
+  }
+
+  // Qt's default limit is 32767 characters; the field has none short of the int range.
+  void edit_takes_text_past_qt_default_limit() {
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    const QString long_text(40000, u'7');
+    form->Edit1->setText(long_text);
+    QCOMPARE(form->Edit1->text().size(), 40000);
+    form->Edit2->setText(QString(32767, u'1'));
+    form->Edit2->setFocus();
+    QTest::keyClick(form->Edit2, Qt::Key_End);
+    QTest::keyClick(form->Edit2, Qt::Key_2);
+    QCOMPARE(form->Edit2->text().size(), 32768);
+    QVERIFY(form->Edit2->text().endsWith(u"12"));
+  }
+};
+
+PASSPLOT_TEST_MAIN(WindowTest)
+#include "window_test.moc"
