@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  libgtest-dev libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev
+  g++-mingw-w64-x86-64 wine64
+  desktop-file-utils appstream dpkg-dev
   qt6-base-dev qt6-base-dev-tools
   xvfb xauth xdotool x11-utils imagemagick
   locales strace

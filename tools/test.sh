@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds passplot and runs every test.
+# Sets up a fresh Debian 12 machine, builds passplot and runs every test; where wine is
+# installed, also the core's tests cross-compiled for Windows (build-mingw/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +11,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# The core on Windows: MinGW-w64 builds it and its tests, ctest runs them under wine.
+wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
+if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "== The core's tests for Windows, under $wine"
+  # A configured folder keeps its toolchain; --no-warn-unused-cli stops the warning on reruns.
+  cmake --no-warn-unused-cli -S . -B build-mingw --toolchain cmake/toolchain-mingw64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DPASSPLOT_APP=OFF -DPASSPLOT_BENCH=OFF
+  cmake --build build-mingw --parallel "$jobs"
+  ctest --test-dir build-mingw --output-on-failure --parallel "$jobs"
+fi
