@@ -42,4 +42,16 @@ if(PASSPLOT_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(passplot_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: libFuzzer's coverage instrumentation on everything built (the core above all), with
+# both sanitizers, so that a fault is a crash the fuzzer reports. The fuzzers themselves add
+# -fsanitize=fuzzer when they link (fuzz/CMakeLists.txt).
+if(PASSPLOT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR
+      "PASSPLOT_FUZZ needs clang with libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  target_compile_options(passplot_sanitizers INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(passplot_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
 target_link_libraries(passplot_options INTERFACE passplot_sanitizers)
