@@ -1,0 +1,112 @@
+# cmake -D MODE=install|deb -D BUILD_DIR=... -D WORK_DIR=... -D APPSTREAM_ID=...
+#       [-D DESKTOP_FILE_VALIDATE=...] [-D APPSTREAMCLI=...] [-D DPKG_DEB=...] -P check_package.cmake
+#
+# install: installs the build into a scratch prefix, expects exactly the files below, and
+#          validates the installed menu entry and metadata together (the id against the file
+#          names, the icon and the desktop entry it launches).
+# deb:     builds the Debian package with cpack and expects the same files under /usr, with
+#          root ownership and their modes, and Depends computed from the executable's libraries.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(expected_files
+  bin/passplot
+  share/applications/passplot.desktop
+  share/icons/hicolor/scalable/apps/passplot.svg
+  share/metainfo/${APPSTREAM_ID}.metainfo.xml)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    string(JOIN " " command ${ARGN})
+    message(FATAL_ERROR "failed (${result}): ${command}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_same what expected actual)
+  list(SORT expected)
+  list(SORT actual)
+  if(NOT expected STREQUAL actual)
+    string(REPLACE ";" "\n  " expected "${expected}")
+    string(REPLACE ";" "\n  " actual "${actual}")
+    message(FATAL_ERROR "${what}: expected\n  ${expected}\nbut found\n  ${actual}")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "install")
+  set(prefix ${WORK_DIR}/install)
+  file(REMOVE_RECURSE ${prefix})
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+  expect_same("installed files" "${expected_files}" "${installed}")
+  execute_process(COMMAND test -x ${prefix}/bin/passplot RESULT_VARIABLE not_executable)
+  if(not_executable)
+    message(FATAL_ERROR "bin/passplot is not executable")
+  endif()
+  if(DESKTOP_FILE_VALIDATE)
+    run(${DESKTOP_FILE_VALIDATE} ${prefix}/share/applications/passplot.desktop)
+  endif()
+  if(APPSTREAMCLI)
+    run(${APPSTREAMCLI} validate-tree --no-net ${prefix})
+  endif()
+
+elseif(MODE STREQUAL "deb")
+  set(out ${WORK_DIR}/deb)
+  file(REMOVE_RECURSE ${out})
+  run(${CMAKE_COMMAND} -E chdir ${BUILD_DIR}
+    cpack -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake)
+  file(GLOB debs RELATIVE ${out} ${out}/*.deb)
+  include(${BUILD_DIR}/CPackConfig.cmake)
+  expect_same("package file" "passplot_${CPACK_PACKAGE_VERSION}_amd64.deb" "${debs}")
+  set(deb ${out}/${debs})
+
+  # "-rwxr-xr-x root/root 123 2026-01-01 00:00 ./usr/bin/passplot", one line per entry.
+  run(${DPKG_DEB} --contents ${deb})
+  string(REPLACE "\n" ";" lines "${output}")
+  set(files)
+  set(expected_entries)
+  foreach(file IN LISTS expected_files)
+    if(file MATCHES "^bin/")
+      list(APPEND expected_entries "-rwxr-xr-x root/root ./usr/${file}")
+    else()
+      list(APPEND expected_entries "-rw-r--r-- root/root ./usr/${file}")
+    endif()
+  endforeach()
+  set(entries)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([-dlrwxs]+) +([^ ]+) +[0-9]+ +[^ ]+ +[^ ]+ +(.*)$")
+      set(mode ${CMAKE_MATCH_1})
+      set(owner ${CMAKE_MATCH_2})
+      set(path ${CMAKE_MATCH_3})
+      if(mode MATCHES "^d")
+        if(NOT owner STREQUAL "root/root" OR NOT mode STREQUAL "drwxr-xr-x")
+          message(FATAL_ERROR "directory ${path}: ${mode} ${owner}")
+        endif()
+      else()
+        list(APPEND entries "${mode} ${owner} ${path}")
+      endif()
+    elseif(NOT line STREQUAL "")
+      message(FATAL_ERROR "unexpected dpkg-deb line: ${line}")
+    endif()
+  endforeach()
+  expect_same("package contents" "${expected_entries}" "${entries}")
+
+  run(${DPKG_DEB} --field ${deb} Package Version Architecture Depends)
+  foreach(field "Package: passplot" "Version: ${CPACK_PACKAGE_VERSION}" "Architecture: amd64")
+    string(FIND "${output}" "${field}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "no \"${field}\" in the control fields:\n${output}")
+    endif()
+  endforeach()
+  # dpkg-shlibdeps names the packages of the libraries linked: Qt Widgets, the C library.
+  foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
+    if(NOT output MATCHES "Depends:[^\n]*${dependency} \\(>= ")
+      message(FATAL_ERROR "${dependency} missing from Depends:\n${output}")
+    endif()
+  endforeach()
+
+else()
+  message(FATAL_ERROR "MODE must be install or deb")
+endif()
