@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   xvfb xauth xdotool x11-utils imagemagick
   locales strace
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()

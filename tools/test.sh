@@ -22,3 +22,13 @@ if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   cmake --build build-mingw --parallel "$jobs"
   ctest --test-dir build-mingw --output-on-failure --parallel "$jobs"
 fi
+
+# Fuzzing (clang, libFuzzer): the core and its tests built with ASan, UBSan and coverage in
+# build-fuzz/, the tests and the seed corpus run there, then each fuzzer for a bounded time
+# from its seed corpus, both at once (fuzz/run.sh prints executions and coverage).
+echo "== Fuzzing: the core under clang with ASan and UBSan, then fuzz_number and fuzz_click"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+  -DPASSPLOT_FUZZ=ON -DPASSPLOT_APP=OFF -DPASSPLOT_BENCH=OFF
+cmake --build build-fuzz --parallel "$jobs"
+ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
+bash fuzz/run.sh build-fuzz/fuzz fuzz_number 60 fuzz_click 30
