@@ -13,13 +13,16 @@ if(TARGET passplot)
   # $ORIGIN search path (which qt_standard_project_setup() gives every executable).
   set_target_properties(passplot PROPERTIES INSTALL_RPATH "")
   install(TARGETS passplot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/dist/passplot.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_SOURCE_DIR}/dist/passplot.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  install(FILES ${PROJECT_SOURCE_DIR}/dist/passplot.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-    RENAME ${PASSPLOT_APPSTREAM_ID}.metainfo.xml)
+  # The desktop's menu entry, icon and software-centre metadata (freedesktop.org systems).
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/passplot.desktop
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/passplot.svg
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/passplot.metainfo.xml
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+      RENAME ${PASSPLOT_APPSTREAM_ID}.metainfo.xml)
+  endif()
 endif()
 
 set(CPACK_PACKAGE_NAME passplot)
@@ -42,7 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 include(CPack)
 
-# Linux packaging: nothing to check in a cross build.
-if(PASSPLOT_TESTS AND NOT CMAKE_CROSSCOMPILING)
+# What they check is the Linux install and package; nothing to check in a cross build.
+if(PASSPLOT_TESTS AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${PROJECT_BINARY_DIR}/tests/packaging)
 endif()
