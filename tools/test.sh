@@ -32,3 +32,16 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release
 cmake --build build-fuzz --parallel "$jobs"
 ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
 bash fuzz/run.sh build-fuzz/fuzz fuzz_number 60 fuzz_click 30
+
+# The sanitizer build: everything (core, window, tests) with ASan and UBSan in build-asan/, and
+# the whole test suite run there (the window tests set the offscreen platform themselves).
+# Any UBSan report ends the process (-fno-sanitize-recover); leaks fail except those of the
+# libraries below Qt named in tests/sanitizers/lsan.supp.
+echo "== The sanitizer build: every test under ASan and UBSan"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASSPLOT_SANITIZE=ON \
+  -DPASSPLOT_BENCH=OFF
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
