@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -174,7 +176,21 @@ std::optional<long double> long_value(const scanned_number& number, std::string_
   char* const text_end = std::to_chars(digits_end, buffer.data() + buffer.size(), exponent).ptr;
 
   long double value = 0.0L;
+#if defined(__MINGW32__)
+  // MinGW's libstdc++ has no uselocale, so its from_chars reads a long double through double:
+  // wrong beyond the double range and rounded once instead of twice. MinGW's own strtold is
+  // exact; the text holds no decimal separator, so the locale it reads cannot matter.
+  *text_end = '\0';
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtold(digits_begin, &end);
+  std::errc error{};
+  if (errno == ERANGE && (std::isinf(value) || value == 0.0L)) {
+    error = std::errc::result_out_of_range;
+  }
+#else
   const auto [end, error] = std::from_chars(digits_begin, text_end, value);
+#endif
   if (error == std::errc::result_out_of_range) {
     if (leading_power >= 0) {
       return std::nullopt;
