@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+#include <string>
+
+// Start-up of a program to its window on the screen, measured from outside the program: the
+// program is started on a private X server and the clock stops when the server maps its first
+// top-level window. No window manager runs, so that map is the program's own doing.
+
+// One start.
+struct StartupSample {
+  double seconds = 0;     // from just before the start to the window's map
+  long peak_rss_kib = 0;  // the program's peak resident memory by then
+};
+
+// A private X server (Xvfb on a free display) for as long as the object lives.
+class XServer {
+ public:
+  // Throws std::runtime_error when the server does not start.
+  explicit XServer(const std::string& xvfb);
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// Starts program on server's display (the environment passed on, but for QT_QPA_PLATFORM,
+// which is dropped so that the program uses the X server), waits until its first top-level
+// window is mapped, then kills it and collects its peak memory. Throws std::runtime_error when
+// the program fails to start or shows no window within 20 s.
+StartupSample StartUntilMapped(const std::string& program, const XServer& server);
