@@ -1,0 +1,152 @@
+// A text of 1,000,000 characters in each field, of every kind a user may paste: the click
+// reads it or reports it in the error box with the whole text, within seconds, and the window
+// is as usable afterwards as before.
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "hostile_support.h"
+#include "huge_texts.h"
+
+using namespace passplot_hardening;
+
+Q_DECLARE_METATYPE(passplot_hardening::HugeKind)
+
+namespace {
+
+// Empty when equal, else where the two first differ, with the UTF-16 units there.
+QString FirstDifference(const QString& expected, const QString& actual) {
+  qsizetype i = 0;
+  while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) {
+    ++i;
+  }
+  if (i == expected.size() && i == actual.size()) {
+    return {};
+  }
+  const auto units = [i](const QString& s) {
+    QString hex;
+    for (qsizetype k = i; k < s.size() && k < i + 4; ++k) {
+      hex += QString::number(s[k].unicode(), 16).rightJustified(4, u'0') + u' ';
+    }
+    return hex;
+  };
+  return QStringLiteral("sizes %1 and %2, first difference at %3: expected %4, got %5")
+      .arg(expected.size())
+      .arg(actual.size())
+      .arg(i)
+      .arg(units(expected), units(actual));
+}
+
+constexpr qsizetype kLength = 1'000'000;
+
+// A click that takes longer than this hangs, for this test; bench/hardening measures the time
+// (the reading takes milliseconds, the error box with the whole message up to half a minute).
+constexpr qint64 kClickLimitMs = 120'000;
+
+}  // namespace
+
+class HugeInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    form_ = MakeShownForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  // Every field with its default value, as it is typed again and the window's defaults.
+  void init() {
+    for (int field = 0; field < 7; ++field) {
+      EditField(*form_, field)->setText(DefaultTexts()[field]);
+    }
+  }
+
+  // The texts that are read, in every field; those rejected each in one field, all fields
+  // taken (each costs seconds, for the error box with its million characters).
+  void huge_text_is_read_or_reported_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<HugeKind>("kind");
+    for (int field = 0; field < 7; ++field) {
+      QTest::addRow("Edit%d, zeros then the value", field + 1) << field << HugeKind::ZerosThenValue;
+      QTest::addRow("Edit%d, spaces around the value", field + 1)
+          << field << HugeKind::SpacesAround;
+    }
+    QTest::addRow("Edit1, digits beyond the range") << 0 << HugeKind::DigitsBeyondRange;
+    QTest::addRow("Edit2, letters") << 1 << HugeKind::Letters;
+    QTest::addRow("Edit3, mixed scripts") << 2 << HugeKind::MixedScripts;
+    QTest::addRow("Edit4, control characters") << 3 << HugeKind::ControlCharacters;
+    QTest::addRow("Edit5, NUL characters") << 4 << HugeKind::NulCharacters;
+    QTest::addRow("Edit6, unpaired surrogates") << 5 << HugeKind::UnpairedSurrogates;
+    QTest::addRow("Edit7, letters") << 6 << HugeKind::Letters;
+  }
+
+  void huge_text_is_read_or_reported() {
+    QFETCH(int, field);
+    QFETCH(HugeKind, kind);
+    TEdit* const edit = EditField(*form_, field);
+    const QString text = HugeText(kind, DefaultTexts()[field], kLength);
+    QCOMPARE(text.size(), kLength);
+    edit->setText(text);
+    QCOMPARE(edit->text().size(), kLength);  // the field keeps it all
+
+    QElapsedTimer timer;
+    timer.start();
+    const ClickResult result = ClickAndCloseBox(*form_);
+    const qint64 elapsed = timer.elapsed();
+    qInfo("click with %lld characters in Edit%d: %lld ms; error box %dx%d on a screen of %dx%d",
+          static_cast<long long>(kLength), field + 1, static_cast<long long>(elapsed),
+          result.box_size.width(), result.box_size.height(), result.screen_size.width(),
+          result.screen_size.height());
+    QVERIFY2(elapsed < kClickLimitMs, qPrintable(QString::number(elapsed) + " ms"));
+
+    if (IsRead(kind)) {
+      QVERIFY2(!result.box_shown, qPrintable(result.message.left(200)));
+      QCOMPARE(LabelTexts(*form_), DefaultResults());
+    } else {
+      QVERIFY(result.box_shown);
+      // Known faults of the error box, marked so that the test says when they are mended:
+      // the box lays out the whole message, several seconds for a million characters, and
+      // grows past the screen (one line wider than it, or hundreds of thousands of pixels
+      // tall where the text has places to break); and the message passes through what() and
+      // UTF-8, which end it at the first U+0000 and turn each unpaired surrogate into "?".
+      const bool box_fits = result.box_size.width() <= result.screen_size.width() &&
+                            result.box_size.height() <= result.screen_size.height();
+      if (kind != HugeKind::NulCharacters) {
+        QEXPECT_FAIL("", "the error box grows with its message, past the screen", Continue);
+      }
+      QVERIFY2(box_fits, qPrintable(QStringLiteral("box %1x%2, screen %3x%4")
+                                        .arg(result.box_size.width())
+                                        .arg(result.box_size.height())
+                                        .arg(result.screen_size.width())
+                                        .arg(result.screen_size.height())));
+      QEXPECT_FAIL("Edit5, NUL characters", "the message ends at the first U+0000", Continue);
+      QEXPECT_FAIL("Edit6, unpaired surrogates", "unpaired surrogates become \"?\"", Continue);
+      const QString difference = FirstDifference(ConversionMessage(text), result.message);
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Usable as before: the field's own text back, and the click gives the defaults again.
+    edit->setText(DefaultTexts()[field]);
+    const ClickResult again = ClickAndCloseBox(*form_);
+    QVERIFY2(!again.box_shown, qPrintable(again.message.left(200)));
+    QCOMPARE(LabelTexts(*form_), DefaultResults());
+  }
+
+  void cleanupTestCase() { form_.reset(); }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+int main(int argc, char* argv[]) {
+  Application->Initialize(argc, argv);
+  int failures = 0;
+  {
+    HugeInputTest test;
+    failures = QTest::qExec(&test, argc, argv);
+  }
+  Application->Finalize();
+  return failures;
+}
+
+#include "huge_input_test.moc"
