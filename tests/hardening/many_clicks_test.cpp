@@ -1,0 +1,152 @@
+// 10,000 clicks in one window with random field texts and times (a fixed seed): every click
+// either writes the labels or shows the conversion message of a field's text, the window gives
+// the defaults afterwards, and the process's resident memory does not grow over the clicks.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include <QTest>
+
+#include "hostile_support.h"
+
+using namespace passplot_hardening;
+
+namespace {
+
+constexpr int kClicks = 10'000;
+constexpr int kWarmUpClicks = 1'000;
+
+// Resident memory may move by allocator caches and Qt's own; a leak of even 100 bytes a click
+// would be 900 KB over the clicks measured.
+constexpr long kAllowedGrowthKb = 512;
+
+// AddressSanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory grows
+// there by design; LeakSanitizer checks for leaks in that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
+long ResidentKb() {
+  long pages_total = 0;
+  long pages_resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages_total, &pages_resident) != 2) {
+      pages_resident = 0;
+    }
+    std::fclose(statm);
+  }
+  return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A field text: mostly a number as a user types one, sometimes something else.
+QString RandomText(std::mt19937& random) {
+  std::uniform_int_distribution<int> percent(0, 99);
+  const int choice = percent(random);
+  if (choice < 60) {
+    return QString::number(std::uniform_int_distribution<int>(-400, 400)(random));
+  }
+  if (choice < 92) {
+    return QString::number(std::uniform_real_distribution<double>(-1e3, 1e3)(random), 'g',
+                           std::uniform_int_distribution<int>(1, 17)(random));
+  }
+  // Whole characters: the emoji is two UTF-16 units.
+  static const QStringList alphabet =
+      QString::fromUtf8(" |+|-|.|,|e|E|0|1|2|5|9|x|Я|٫|٣|中|😀|\t").split(u'|');
+  QString text;
+  const int length = std::uniform_int_distribution<int>(0, 40)(random);
+  for (int i = 0; i < length; ++i) {
+    text += alphabet[std::uniform_int_distribution<qsizetype>(0, alphabet.size() - 1)(random)];
+  }
+  return text;
+}
+
+}  // namespace
+
+class ManyClicksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void random_clicks_keep_memory_flat() {
+    auto form = MakeShownForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> minute(0, 1439);
+
+    long resident_after_warm_up = 0;
+    int boxes = 0;
+    for (int click = 0; click < kClicks; ++click) {
+      if (click == kWarmUpClicks) {
+        resident_after_warm_up = ResidentKb();
+      }
+      QStringList texts;
+      for (int field = 0; field < 7; ++field) {
+        texts << RandomText(random);
+        EditField(*form, field)->setText(texts.back());
+      }
+      const int first = minute(random);
+      const int second = minute(random);
+      form->TimeEdit1->SetTime(EncodeTime(first / 60, first % 60));
+      form->TimeEdit2->SetTime(EncodeTime(second / 60, second % 60));
+
+      const ClickResult result = ClickAndCloseBox(*form);
+      if (result.box_shown) {
+        ++boxes;
+        // The message names one of the fields as typed (these texts are plain UTF-16).
+        bool names_a_field = false;
+        for (const QString& text : texts) {
+          names_a_field = names_a_field || result.message == ConversionMessage(text);
+        }
+        QVERIFY2(names_a_field, qPrintable(result.message));
+      } else {
+        for (const QString& label : LabelTexts(*form)) {
+          QVERIFY2(!label.isEmpty(), qPrintable(texts.join(u'|')));
+        }
+      }
+    }
+    const long resident_at_end = ResidentKb();
+    // Printed, not logged: Qt Test stops logging after the offscreen platform's many warnings.
+    std::printf(
+        "%d clicks, %d error boxes; resident memory %ld KB after %d clicks, %ld KB after "
+        "%d (%+ld KB)\n",
+        kClicks, boxes, resident_after_warm_up, kWarmUpClicks, resident_at_end, kClicks,
+        resident_at_end - resident_after_warm_up);
+    QVERIFY(boxes > 0 && boxes < kClicks);  // both paths were taken
+    QVERIFY2(!kResidentMemoryIsMeaningful ||
+                 resident_at_end - resident_after_warm_up <= kAllowedGrowthKb,
+             qPrintable(QString::number(resident_at_end - resident_after_warm_up) + " KB"));
+
+    // The window is as it was: its defaults give the defaults.
+    for (int field = 0; field < 7; ++field) {
+      EditField(*form, field)->setText(DefaultTexts()[field]);
+    }
+    form->TimeEdit1->SetTime(EncodeTime(16, 39));
+    form->TimeEdit2->SetTime(EncodeTime(16, 41));
+    const ClickResult last = ClickAndCloseBox(*form);
+    QVERIFY2(!last.box_shown, qPrintable(last.message));
+    QCOMPARE(LabelTexts(*form), DefaultResults());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  Application->Initialize(argc, argv);
+  int failures = 0;
+  {
+    ManyClicksTest test;
+    failures = QTest::qExec(&test, argc, argv);
+  }
+  Application->Finalize();
+  return failures;
+}
+
+#include "many_clicks_test.moc"
