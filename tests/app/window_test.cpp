@@ -6,10 +6,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointingDevice>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
+#include <QTapAndHoldGesture>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/TExceptionDialog.h"
 #include "test_support.h"
@@ -445,6 +450,45 @@ class WindowTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(MessageWithFullStop(message), shown);
+  }
+
+  // A tap on a field puts the focus there, a double tap selects the word, and a long tap opens
+  // the context menu, as a right click does.
+  void touch_gestures_on_a_field() {
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    const QPoint on_edit1 = form->Edit1->mapTo(form.get(), QPoint(10, 10));
+    const QPoint on_edit2 = form->Edit2->mapTo(form.get(), QPoint(10, 10));
+
+    QTest::touchEvent(form.get(), touchscreen).press(0, on_edit2);
+    QTest::touchEvent(form.get(), touchscreen).release(0, on_edit2);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Edit2);
+    QVERIFY(!form->Edit2->hasSelectedText());
+    // A second tap at once makes it a double tap, which selects the word.
+    QTest::touchEvent(form.get(), touchscreen).press(0, on_edit2);
+    QTest::touchEvent(form.get(), touchscreen).release(0, on_edit2);
+    QTRY_COMPARE(form->Edit2->selectedText(), QString("100"));
+
+    const int default_timeout = QTapAndHoldGesture::timeout();
+    QTapAndHoldGesture::setTimeout(100);
+    const auto restore = qScopeGuard([=] { QTapAndHoldGesture::setTimeout(default_timeout); });
+    // The field's menu deletes itself once closed: note what it shows while it is open.
+    qsizetype menu_actions = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu != nullptr && menu->isVisible()) {
+          menu_actions = menu->actions().size();
+          menu->close();
+        }
+      }
+    });
+    poll.start(10);
+    QTest::touchEvent(form.get(), touchscreen).press(0, on_edit1);
+    QTRY_VERIFY(menu_actions >= 0);
+    QTest::touchEvent(form.get(), touchscreen).release(0, on_edit1);
+    QVERIFY(menu_actions > 0);
   }
 
   // Qt's default limit is 32767 characters; the field has none short of the int range.
