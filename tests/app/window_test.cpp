@@ -2,6 +2,7 @@
 // The numbers themselves are the core's tests; here only that the window wires them.
 
 #include <climits>
+#include <memory>
 #include <stdexcept>
 
 #include <QApplication>
@@ -457,7 +458,9 @@ class WindowTest : public QObject {
   void touch_gestures_on_a_field() {
     auto form = MakeForm1();
     ShowAndActivate(*form);
-    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    // The test owns the simulated device.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* touchscreen = device.get();
     const QPoint on_edit1 = form->Edit1->mapTo(form.get(), QPoint(10, 10));
     const QPoint on_edit2 = form->Edit2->mapTo(form.get(), QPoint(10, 10));
 
