@@ -1,0 +1,189 @@
+// What a 1,000,000-character field text costs, each against a baseline in the same run:
+// - reading it: number() against the C library's strtold on the same text;
+// - a click with it through the window, when it is read (no error box) and when it is
+//   rejected, up to the message the error box would show (QString to UTF-8, number(), the
+//   message back to a QString) against the click on the window's defaults;
+// - the error box itself: as the window shows it (the whole message laid out), against the
+//   same box with the message shortened in the middle and the whole message in its details.
+// Run on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include "hostile_support.h"
+#include "huge_texts.h"
+#include "plot/conversion_error.h"
+#include "plot/number.h"
+
+using namespace passplot_hardening;
+
+namespace {
+
+constexpr qsizetype kLength = 1'000'000;
+
+const plot::number_format kPoint{"."};
+
+std::string Utf8(HugeKind kind) {
+  return HugeText(kind, QStringLiteral("30"), kLength).toStdString();
+}
+
+// Reading: args are the kind; the label says whether number() reads or rejects the text.
+void BM_number(benchmark::State& state) {
+  const auto kind = static_cast<HugeKind>(state.range(0));
+  const std::string text = Utf8(kind);
+  bool read = false;
+  for (auto _ : state) {
+    const std::optional<double> value = plot::try_number(text, kPoint);
+    benchmark::DoNotOptimize(value);
+    read = value.has_value();
+  }
+  if (read != IsRead(kind)) {
+    state.SkipWithError("read or rejected against expectation");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_strtold_baseline(benchmark::State& state) {
+  const std::string text = Utf8(static_cast<HugeKind>(state.range(0)));
+  for (auto _ : state) {
+    char* end = nullptr;
+    benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
+    benchmark::DoNotOptimize(end);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void ReadKinds(benchmark::internal::Benchmark* b) {
+  b->ArgName("kind");
+  for (HugeKind kind : {HugeKind::ZerosThenValue, HugeKind::SpacesAround,
+                        HugeKind::DigitsBeyondRange, HugeKind::Letters}) {
+    b->Arg(static_cast<int>(kind));
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_number)->Apply(ReadKinds);
+BENCHMARK(BM_strtold_baseline)->Apply(ReadKinds);
+
+TForm1& Window() {
+  static const std::unique_ptr<TForm1> form = MakeShownForm();
+  return *form;
+}
+
+void ResetFields() {
+  for (int field = 0; field < 7; ++field) {
+    EditField(Window(), field)->setText(DefaultTexts()[field]);
+  }
+}
+
+void BM_click_defaults_baseline(benchmark::State& state) {
+  ResetFields();
+  for (auto _ : state) {
+    Window().Button1->click();
+  }
+  if (LabelTexts(Window()) != DefaultResults()) {
+    state.SkipWithError("wrong labels");
+  }
+}
+BENCHMARK(BM_click_defaults_baseline)->Unit(benchmark::kMicrosecond);
+
+// Edit1 holds 1,000,000 zeros then 30: read, the labels are the defaults'.
+void BM_click_million_read(benchmark::State& state) {
+  ResetFields();
+  Window().Edit1->setText(HugeText(HugeKind::ZerosThenValue, QStringLiteral("30"), kLength));
+  for (auto _ : state) {
+    Window().Button1->click();
+  }
+  if (LabelTexts(Window()) != DefaultResults()) {
+    state.SkipWithError("wrong labels");
+  }
+  ResetFields();
+}
+BENCHMARK(BM_click_million_read)->Unit(benchmark::kMillisecond);
+
+// A rejected text up to the error box: what the window does before the box is shown.
+void BM_reject_million_up_to_box(benchmark::State& state) {
+  const auto kind = static_cast<HugeKind>(state.range(0));
+  const QString field = HugeText(kind, QStringLiteral("30"), kLength);
+  qsizetype message_size = 0;
+  for (auto _ : state) {
+    try {
+      plot::number(field.toStdString(), kPoint);
+    } catch (const plot::conversion_error& error) {
+      message_size = QString::fromUtf8(error.what()).size();
+    }
+  }
+  if (message_size < kLength) {
+    state.SkipWithError("no message of the whole text");
+  }
+}
+BENCHMARK(BM_reject_million_up_to_box)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(HugeKind::Letters))
+    ->Arg(static_cast<int>(HugeKind::MixedScripts))
+    ->Unit(benchmark::kMillisecond);
+
+// Shows box, modal, and closes it as soon as its event loop runs.
+void ShowAndClose(QMessageBox& box) {
+  QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
+  box.exec();
+}
+
+// The error box as the window shows it, through a real click on a rejected text (seconds).
+void BM_error_box_as_shown(benchmark::State& state) {
+  const auto kind = static_cast<HugeKind>(state.range(0));
+  ResetFields();
+  Window().Edit2->setText(HugeText(kind, QStringLiteral("100"), kLength));
+  bool shown = true;
+  for (auto _ : state) {
+    shown = ClickAndCloseBox(Window()).box_shown && shown;
+  }
+  if (!shown) {
+    state.SkipWithError("no error box");
+  }
+  ResetFields();
+}
+BENCHMARK(BM_error_box_as_shown)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(HugeKind::Letters))
+    ->Arg(static_cast<int>(HugeKind::MixedScripts))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The alternative: the first and last 200 characters of the message around "…", and the
+// whole message, exact, in the box's details (shown on request).
+void BM_error_box_shortened_with_details(benchmark::State& state) {
+  const auto kind = static_cast<HugeKind>(state.range(0));
+  const QString message = ConversionMessage(HugeText(kind, QStringLiteral("100"), kLength));
+  for (auto _ : state) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    message.left(200) + QChar(u'\u2026') + message.right(200), QMessageBox::Ok,
+                    &Window());
+    box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(message);
+    ShowAndClose(box);
+  }
+}
+BENCHMARK(BM_error_box_shortened_with_details)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(HugeKind::Letters))
+    ->Arg(static_cast<int>(HugeKind::MixedScripts))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  Application->Initialize(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Application->Finalize();
+  return 0;
+}
