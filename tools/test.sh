@@ -27,7 +27,7 @@ fi
 # build-fuzz/, the tests and the seed corpus run there, then each fuzzer for a bounded time
 # from its seed corpus, both at once (fuzz/run.sh prints executions and coverage).
 echo "== Fuzzing: the core under clang with ASan and UBSan, then fuzz_number and fuzz_click"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPASSPLOT_FUZZ=ON -DPASSPLOT_APP=OFF -DPASSPLOT_BENCH=OFF
 cmake --build build-fuzz --parallel "$jobs"
 ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
