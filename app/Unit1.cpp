@@ -55,7 +55,7 @@ class Form1View final : public plot::form {
   }
 
   void set_label_text(plot::label target, std::string_view text) override {
-    Label(target)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    Label(target)->SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
 
  private:
@@ -197,6 +197,26 @@ TForm1::TForm1(TClock clock, QWidget* owner)
   Label20->setText(QStringLiteral("Label20"));
   Label21 = DefineIn<TLabel>(Panel8, "Label21", 273, 48);
   Label21->setText(QStringLiteral("Label21"));
+
+  // What a screen reader calls each field and result: the caption beside it. A time field has
+  // none of its own, and the second result of a pair says that it is the second.
+  Edit1->setAccessibleName(Label1->text());
+  Edit2->setAccessibleName(Label2->text());
+  Edit3->setAccessibleName(Label3->text());
+  Edit4->setAccessibleName(Label4->text());
+  Edit5->setAccessibleName(Label5->text());
+  Edit6->setAccessibleName(Label6->text());
+  Edit7->setAccessibleName(Label15->text());
+  TimeEdit1->setAccessibleName(QStringLiteral("Время1"));
+  TimeEdit2->setAccessibleName(QStringLiteral("Время2"));
+  Label8->setAccessibleName(Label7->text());
+  Label10->setAccessibleName(Label9->text());
+  Label12->setAccessibleName(Label11->text());
+  Label14->setAccessibleName(Label13->text());
+  Label17->setAccessibleName(QStringLiteral("Изменить курс, первый вариант"));
+  Label18->setAccessibleName(QStringLiteral("Изменить курс, второй вариант"));
+  Label20->setAccessibleName(QStringLiteral("Изменить скорость, первый вариант"));
+  Label21->setAccessibleName(QStringLiteral("Изменить скорость, второй вариант"));
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "platform/TAccessible.h"
 #include "platform/TExceptionDialog.h"
 #include "platform/TFormatSettings.h"
 
@@ -45,6 +46,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     return;
   }
   qt_ = std::make_unique<TDispatcher>(argc, argv);
+  InstallAccessibility();
   FormatSettings = ReadFormatSettings(QLocale::system());
 }
 

@@ -8,9 +8,15 @@
 // A caption or a result. It keeps the size it is given (no sizing to its text), shows its text
 // left-aligned and centred vertically, wraps long text inside its bounds, and shows the text as
 // plain text: markup in it is shown, never interpreted.
+//
+// A label given an accessible name (a result, named after its caption) is read by that name,
+// with its text as the value; any other label by its text (see TAccessible.h).
 class TLabel : public QLabel, public TControl {
   Q_OBJECT
 
  public:
   TLabel(QWidget* parent, const QString& name);
+
+  // Replaces the text, and tells assistive technology of the new value.
+  void SetText(const QString& text);
 };
