@@ -5,9 +5,12 @@
 
 #include "platform/TControl.h"
 
+class QResizeEvent;
+
 // A caption or a result. It keeps the size it is given (no sizing to its text), shows its text
 // left-aligned and centred vertically, wraps long text inside its bounds, and shows the text as
-// plain text: markup in it is shown, never interpreted.
+// plain text: markup in it is shown, never interpreted. A word a little wider than the label
+// (up to a quarter) is shown in a font just small enough to fit, rather than cut off.
 //
 // A label given an accessible name (a result, named after its caption) is read by that name,
 // with its text as the value; any other label by its text (see TAccessible.h).
@@ -17,6 +20,12 @@ class TLabel : public QLabel, public TControl {
  public:
   TLabel(QWidget* parent, const QString& name);
 
-  // Replaces the text, and tells assistive technology of the new value.
+  // Replaces the text, fits it, and tells assistive technology of the new value.
   void SetText(const QString& text);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FitFont();
 };
