@@ -2,43 +2,27 @@
 
 #include <cfloat>
 
+#include "plot/x87_control.h"
+
 static_assert(LDBL_MANT_DIG == 64,
               "long double must be the 80-bit extended type with a 64-bit mantissa");
 
 namespace plot {
 
-namespace {
-
-#if defined(__x86_64__) || defined(__i386__)
-unsigned short x87_control_word() noexcept {
-  unsigned short word = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(word));
-  return word;
-}
-
-void set_x87_control_word(unsigned short word) noexcept {
-  __asm__ volatile("fldcw %0" ::"m"(word));
-}
-
-// Precision control, bits 8-9 of the control word: 11 is the 64-bit mantissa.
-constexpr unsigned short x87_precision_mask = 0x0300;
-#endif
-
-}  // namespace
-
 fp_environment::fp_environment() noexcept {
   // Saves everything, clears the flags and masks every exception.
   std::feholdexcept(&saved_);
   std::fesetround(FE_TONEAREST);
-#if defined(__x86_64__) || defined(__i386__)
-  saved_x87_control_ = x87_control_word();
-  set_x87_control_word(saved_x87_control_ | x87_precision_mask | 0x003F);
+#if PLOT_HAS_X87
+  saved_x87_control_ = detail::x87_control_word();
+  detail::set_x87_control_word(saved_x87_control_ | detail::x87_precision_64 |
+                               detail::x87_exception_masks);
 #endif
 }
 
 fp_environment::~fp_environment() {
-#if defined(__x86_64__) || defined(__i386__)
-  set_x87_control_word(saved_x87_control_);
+#if PLOT_HAS_X87
+  detail::set_x87_control_word(saved_x87_control_);
 #endif
   std::fesetenv(&saved_);
 }

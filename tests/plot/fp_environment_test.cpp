@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plot/x87_control.h"
+
 namespace {
 
 // 1 + 2^-63 is a long double only with the full 64-bit mantissa; at 53 bits the sum is 1.
@@ -19,21 +21,15 @@ TEST(FpEnvironment, StartsWithTheFullMantissa) {
   EXPECT_TRUE(carries_64_bits());
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-unsigned short x87_control_word() {
-  unsigned short word = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(word));
-  return word;
-}
-
-void set_x87_control_word(unsigned short word) {
-  __asm__ volatile("fldcw %0" ::"m"(word));
-}
+#if PLOT_HAS_X87
+using plot::detail::set_x87_control_word;
+using plot::detail::x87_control_word;
 
 TEST(FpEnvironment, SetsTheFullMantissaAndGivesTheCallersBack) {
   const unsigned short saved = x87_control_word();
   // Precision control (bits 8-9) at 10: the 53-bit mantissa.
-  const unsigned short double_precision = (saved & ~0x0300) | 0x0200;
+  const unsigned short double_precision =
+      (saved & ~plot::detail::x87_precision_mask) | plot::detail::x87_precision_53;
   set_x87_control_word(double_precision);
   {
     plot::fp_environment environment;
