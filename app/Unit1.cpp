@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/Exception.h"
 #include "platform/TFormatSettings.h"
 #include "plot/click.h"
+#include "plot/conversion_error.h"
 
 TForm1* Form1 = nullptr;
 
@@ -47,8 +49,12 @@ class Form1View final : public plot::form {
   explicit Form1View(TForm1& form) : form_(form) {}
 
   std::string edit_text(plot::edit field) const override {
-    return Edit(field)->text().toStdString();
+    last_text_ = Edit(field)->text();
+    return last_text_.toStdString();
   }
+
+  // The text of the field read last, as the field holds it.
+  const QString& LastText() const { return last_text_; }
 
   double time_value(plot::time_edit field) const override {
     return (field == plot::time_edit::time_edit1 ? form_.TimeEdit1 : form_.TimeEdit2)->Time();
@@ -102,6 +108,7 @@ class Form1View final : public plot::form {
   }
 
   TForm1& form_;
+  mutable QString last_text_;
 };
 
 }  // namespace
@@ -221,7 +228,16 @@ TForm1::TForm1(TClock clock, QWidget* owner)
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
   Form1View view(*this);
-  plot::click(view, NumberFormat);
+  try {
+    plot::click(view, NumberFormat);
+  } catch (const plot::conversion_error&) {
+    // The message again around the field's own text: the UTF-8 copy the calculation read holds
+    // no unpaired surrogate, and what() ends at a U+0000.
+    throw Exception(
+        u'\'' + view.LastText() +
+        QString::fromUtf8(plot::conversion_error::message_end.data(),
+                          static_cast<qsizetype>(plot::conversion_error::message_end.size())));
+  }
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {

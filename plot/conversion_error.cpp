@@ -6,10 +6,10 @@ namespace {
 
 std::string message_for(std::string_view text) {
   std::string message;
-  message.reserve(text.size() + 40);
+  message.reserve(text.size() + 1 + conversion_error::message_end.size());
   message += '\'';
   message += text;
-  message += "' is not a valid floating point value";
+  message += conversion_error::message_end;
   return message;
 }
 

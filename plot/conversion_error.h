@@ -11,6 +11,9 @@ namespace plot {
 // as they are, UTF-8 from the window).
 class conversion_error : public std::runtime_error {
  public:
+  // What follows the quoted text in the message.
+  static constexpr std::string_view message_end = "' is not a valid floating point value";
+
   explicit conversion_error(std::string_view text);
 
   // The rejected text, as given.

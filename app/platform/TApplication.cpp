@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "platform/Exception.h"
 #include "platform/TAccessible.h"
 #include "platform/TExceptionDialog.h"
 #include "platform/TFormatSettings.h"
@@ -82,7 +83,11 @@ void TApplication::Invoke(const TNotifyEvent& handler, QObject* sender) {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-  ShowException(main_form_, QString::fromUtf8(error.what()));
+  if (const auto* exception = dynamic_cast<const Exception*>(&error)) {
+    ShowException(main_form_, exception->Message());
+  } else {
+    ShowException(main_form_, QString::fromUtf8(error.what()));
+  }
 }
 
 void TApplication::HandleUnknownException() {

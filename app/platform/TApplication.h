@@ -56,7 +56,8 @@ class TApplication {
   void Invoke(const TNotifyEvent& handler, QObject* sender);
 
   // The default error handler: shows the exception's message in the error box, modal, over
-  // the main form, and returns when the user has closed it.
+  // the main form, and returns when the user has closed it. The message of an Exception is
+  // shown as it is; any other's what() is read as UTF-8.
   void HandleException(const std::exception& error);
   void HandleUnknownException();
 

@@ -73,7 +73,13 @@ struct ErrorBoxSeen {
 class ErrorBoxCloser {
  public:
   explicit ErrorBoxCloser(CloseBy how) : how_(how) {
-    QTimer::singleShot(0, [this] { Poll(); });
+    // Every poll checks that the closer is still alive: a click that opens no box leaves the
+    // first one pending after the closer has gone.
+    QTimer::singleShot(0, [this, alive = alive_] {
+      if (*alive) {
+        Poll();
+      }
+    });
   }
   ~ErrorBoxCloser() { *alive_ = false; }
   ErrorBoxCloser(const ErrorBoxCloser&) = delete;

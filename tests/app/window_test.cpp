@@ -453,6 +453,52 @@ class WindowTest : public QObject {
     QCOMPARE(MessageWithFullStop(message), shown);
   }
 
+  // A long message is shortened to its start and end; the box then has it whole in its details.
+  void long_message_is_shortened_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString x50(50, u'x');
+    const QString y50(50, u'y');
+    QTest::newRow("140 characters, whole") << QString(140, u'x') << QString(140, u'x');
+    QTest::newRow("141 characters, 50 each side")
+        << x50 + QString(41, u'-') + y50 << x50 + QStringLiteral(" … ") + y50;
+    QTest::newRow("4 line breaks, whole") << "a\nb\nc\nd\ne"
+                                          << "a\nb\nc\nd\ne";
+    QTest::newRow("5 line breaks, cut at the first and the last") << "a\nb\rc\nd\ne\nf"
+                                                                  << "a … f";
+    // A cut that would split a surrogate pair (U+1F6A2) moves before it.
+    QTest::newRow("surrogate pair at the cut")
+        << QString(49, u'x') + QStringLiteral("\U0001F6A2") + QString(100, u'-') + y50
+        << QString(49, u'x') + QStringLiteral(" … ") + y50;
+  }
+
+  void long_message_is_shortened() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownMessage(message), shown);
+  }
+
+  void error_box_has_a_long_message_whole_in_its_details() {
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    const QString typed = QString(1000, u'7') + u'x';
+    form->Edit7->setText(typed);
+    QString text;
+    QString details;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      text = box->text();
+      details = box->detailedText();
+      box->done(QMessageBox::Ok);
+    });
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QString message =
+        u'\'' + typed + QStringLiteral("' is not a valid floating point value.");
+    QCOMPARE(details, message);
+    QCOMPARE(text, message.left(50) + QStringLiteral(" … ") + message.right(50));
+  }
+
   // A tap on a field puts the focus there, a double tap selects the word, and a long tap opens
   // the context menu, as a right click does.
   void touch_gestures_on_a_field() {

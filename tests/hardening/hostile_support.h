@@ -77,7 +77,8 @@ inline ClickResult ClickAndCloseBox(TForm1& form) {
     }
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       shared->result.box_shown = true;
-      shared->result.message = box->text();
+      // A long message is shown shortened, and whole in the details.
+      shared->result.message = box->detailedText().isEmpty() ? box->text() : box->detailedText();
       shared->result.box_size = box->frameGeometry().size();
       if (const QScreen* screen = box->screen()) {
         shared->result.screen_size = screen->availableGeometry().size();

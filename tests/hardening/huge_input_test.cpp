@@ -37,10 +37,20 @@ QString FirstDifference(const QString& expected, const QString& actual) {
       .arg(units(expected), units(actual));
 }
 
+// The message as the box's details give it back: Qt's text widget holds every line break
+// ("\r", U+2028, U+2029 as well) as a paragraph break, which reads back as "\n".
+QString WithDetailsLineBreaks(QString message) {
+  for (const QChar c :
+       {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+    message.replace(c, u'\n');
+  }
+  return message;
+}
+
 constexpr qsizetype kLength = 1'000'000;
 
 // A click that takes longer than this hangs, for this test; bench/hardening measures the time
-// (the reading takes milliseconds, the error box with the whole message up to half a minute).
+// (the reading and the error box take milliseconds).
 constexpr qint64 kClickLimitMs = 120'000;
 
 }  // namespace
@@ -104,24 +114,17 @@ class HugeInputTest : public QObject {
       QCOMPARE(LabelTexts(*form_), DefaultResults());
     } else {
       QVERIFY(result.box_shown);
-      // Known faults of the error box, marked so that the test says when they are mended:
-      // the box lays out the whole message, several seconds for a million characters, and
-      // grows past the screen (one line wider than it, or hundreds of thousands of pixels
-      // tall where the text has places to break); and the message passes through what() and
-      // UTF-8, which end it at the first U+0000 and turn each unpaired surrogate into "?".
+      // The box fits the screen, and the whole message, exact to the last UTF-16 unit (U+0000
+      // and unpaired surrogates included), is in it.
       const bool box_fits = result.box_size.width() <= result.screen_size.width() &&
                             result.box_size.height() <= result.screen_size.height();
-      if (kind != HugeKind::NulCharacters) {
-        QEXPECT_FAIL("", "the error box grows with its message, past the screen", Continue);
-      }
       QVERIFY2(box_fits, qPrintable(QStringLiteral("box %1x%2, screen %3x%4")
                                         .arg(result.box_size.width())
                                         .arg(result.box_size.height())
                                         .arg(result.screen_size.width())
                                         .arg(result.screen_size.height())));
-      QEXPECT_FAIL("Edit5, NUL characters", "the message ends at the first U+0000", Continue);
-      QEXPECT_FAIL("Edit6, unpaired surrogates", "unpaired surrogates become \"?\"", Continue);
-      const QString difference = FirstDifference(ConversionMessage(text), result.message);
+      const QString difference =
+          FirstDifference(WithDetailsLineBreaks(ConversionMessage(text)), result.message);
       QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
