@@ -25,9 +25,9 @@ TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
 
 void TLabel::SetText(const QString& text) {
   setText(text);
-  FitFont();
-  // A label without a name is named by its text, and QLabel reports that change itself.
-  if (!accessibleName().isEmpty()) {
+  // Only while a screen reader listens. A label without a name is named by its text, and
+  // QLabel reports that change itself.
+  if (QAccessible::isActive() && !accessibleName().isEmpty()) {
     QAccessibleValueChangeEvent event(this, text);
     QAccessible::updateAccessibility(&event);
   }
@@ -39,19 +39,30 @@ void TLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void TLabel::FitFont() {
-  QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
-  const QFontMetricsF metrics(font);
-  qreal widest = 0;
-  for (const QString& word : text().split(u' ', Qt::SkipEmptyParts)) {
-    widest = std::max(widest, metrics.horizontalAdvance(word));
+  const QFont& usual =
+      parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
+  const QString& shown = text();
+  qsizetype longest = 0;
+  for (qsizetype i = 0, run = 0; i < shown.size(); ++i) {
+    run = shown[i] == u' ' ? 0 : run + 1;
+    longest = std::max(longest, run);
   }
-  // Font sizes and advances are both logical, so the fit is the same at any screen scale.
-  const qreal share = widest > width() ? width() / widest : 1.0;
-  if (share < 1.0 && share >= kSmallestFontShare) {
-    if (font.pointSizeF() > 0) {
-      font.setPointSizeF(font.pointSizeF() * share);
-    } else {
-      font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * share)));
+  QFont font = usual;
+  const QFontMetricsF metrics(usual);
+  // Most texts are short enough to fit even in the widest characters: nothing to measure.
+  if (longest * metrics.maxWidth() > width()) {
+    qreal widest = 0;
+    for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts)) {
+      widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    // Font sizes and advances are both logical, so the fit is the same at any screen scale.
+    const qreal share = widest > width() ? width() / widest : 1.0;
+    if (share < 1.0 && share >= kSmallestFontShare) {
+      if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * share);
+      } else {
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * share)));
+      }
     }
   }
   if (font != this->font()) {

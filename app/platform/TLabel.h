@@ -9,8 +9,9 @@ class QResizeEvent;
 
 // A caption or a result. It keeps the size it is given (no sizing to its text), shows its text
 // left-aligned and centred vertically, wraps long text inside its bounds, and shows the text as
-// plain text: markup in it is shown, never interpreted. A word a little wider than the label
-// (up to a quarter) is shown in a font just small enough to fit, rather than cut off.
+// plain text: markup in it is shown, never interpreted. A caption word a little wider than the
+// label (up to a third) is shown in a font just small enough to fit, rather than cut off; the
+// fit is made when the label is laid out, not each time a result is written.
 //
 // A label given an accessible name (a result, named after its caption) is read by that name,
 // with its text as the value; any other label by its text (see TAccessible.h).
@@ -20,7 +21,7 @@ class TLabel : public QLabel, public TControl {
  public:
   TLabel(QWidget* parent, const QString& name);
 
-  // Replaces the text, fits it, and tells assistive technology of the new value.
+  // Replaces the text, and tells assistive technology of the new value.
   void SetText(const QString& text);
 
  protected:
