@@ -31,6 +31,7 @@
 #include "plot/click.h"
 #include "plot/conversion_error.h"
 #include "plot/number.h"
+#include "plot/x87_control.h"
 
 namespace {
 
@@ -155,15 +156,9 @@ bool is_label_text(std::string_view text, std::string_view separator) {
   return mantissa.size() <= 14 && digits(mantissa) && mantissa.back() != '0';
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-unsigned short x87_control_word() {
-  unsigned short word = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(word));
-  return word;
-}
-void set_x87_control_word(unsigned short word) {
-  __asm__ volatile("fldcw %0" ::"m"(word));
-}
+#if PLOT_HAS_X87
+using plot::detail::set_x87_control_word;
+using plot::detail::x87_control_word;
 #endif
 
 // Puts the caller's floating-point environment in one of a few states while alive, and checks
@@ -174,16 +169,18 @@ class caller_environment {
     static constexpr int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
     mode_ = modes[choice % 4];
     std::fesetround(mode_);
-#if defined(__x86_64__) || defined(__i386__)
+#if PLOT_HAS_X87
     saved_word_ = x87_control_word();
-    // Bits 8-9: precision control; 10 is the 53-bit mantissa some run-time libraries start with.
-    word_ = (choice / 4) % 2 == 0 ? saved_word_
-                                  : static_cast<unsigned short>((saved_word_ & ~0x0300) | 0x0200);
+    // The 53-bit mantissa some run-time libraries start with, or the caller's own.
+    word_ = (choice / 4) % 2 == 0
+                ? saved_word_
+                : static_cast<unsigned short>((saved_word_ & ~plot::detail::x87_precision_mask) |
+                                              plot::detail::x87_precision_53);
     set_x87_control_word(word_);
 #endif
   }
   ~caller_environment() {
-#if defined(__x86_64__) || defined(__i386__)
+#if PLOT_HAS_X87
     set_x87_control_word(saved_word_);
 #endif
     std::fesetround(FE_TONEAREST);
@@ -192,7 +189,7 @@ class caller_environment {
   caller_environment& operator=(const caller_environment&) = delete;
 
   bool unchanged() const {
-#if defined(__x86_64__) || defined(__i386__)
+#if PLOT_HAS_X87
     if (x87_control_word() != word_) {
       return false;
     }
