@@ -5,9 +5,9 @@
 namespace plot {
 
 // While alive: every floating-point exception masked (invalid operations give NaN, divisions
-// by zero and overflows give infinities), rounding to nearest, and the x87 unit carrying the
-// full 64-bit mantissa (some run-time libraries start it at 53 bits). The caller's environment
-// comes back, flags included, when it goes.
+// by zero and overflows give infinities), rounding to nearest, no flushing of subnormals, and
+// the x87 unit carrying the full 64-bit mantissa (some run-time libraries start it at 53
+// bits). The caller's environment comes back, flags included, when it goes.
 class fp_environment {
  public:
   fp_environment() noexcept;
@@ -16,8 +16,15 @@ class fp_environment {
   fp_environment& operator=(const fp_environment&) = delete;
 
  private:
-  std::fenv_t saved_;
+#if defined(__x86_64__)
+  // The control words are read and written directly: the <cfenv> calls save and load the
+  // whole x87 environment, which costs more than the rest of a click's bookkeeping.
   unsigned short saved_x87_control_ = 0;
+  unsigned short saved_x87_flags_ = 0;
+  unsigned int saved_sse_ = 0;
+#else
+  std::fenv_t saved_;
+#endif
 };
 
 }  // namespace plot

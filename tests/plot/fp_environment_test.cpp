@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
+
 #include "plot/x87_control.h"
 
 namespace {
@@ -40,5 +43,32 @@ TEST(FpEnvironment, SetsTheFullMantissaAndGivesTheCallersBack) {
   set_x87_control_word(saved);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// Raised flags of the caller stay raised, and those raised inside go: here an invalid
+// operation, 0 * infinity, in long double (x87) and in double (SSE).
+TEST(FpEnvironment, GivesTheCallersFlagsBackExactly) {
+  for (const int caller_flags : {0, FE_OVERFLOW, FE_INEXACT | FE_DIVBYZERO}) {
+    SCOPED_TRACE(caller_flags);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (caller_flags != 0) {
+      std::feraiseexcept(caller_flags);
+    }
+    {
+      plot::fp_environment environment;
+      volatile long double zero_long = 0.0L;
+      volatile double zero = 0.0;
+      volatile long double invalid_long = zero_long * HUGE_VALL;
+      volatile double invalid = zero * HUGE_VAL;
+      EXPECT_TRUE(std::isnan(invalid_long));
+      EXPECT_TRUE(std::isnan(invalid));
+    }
+    EXPECT_EQ(caller_flags, std::fetestexcept(FE_ALL_EXCEPT));
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 }  // namespace
