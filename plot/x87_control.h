@@ -66,11 +66,11 @@ inline void set_sse_control_status(unsigned int word) noexcept {
   __asm__ volatile("ldmxcsr %0" ::"m"(word));
 }
 
-// A whole number in [-2^63, 2^63) as an integer: a plain store, exact in any rounding mode
-// because there is nothing to round (the language's cast switches the rounding mode twice).
-inline long long x87_whole_to_integer(long double whole) noexcept {
+// x as an integer, rounded in the current rounding mode (the language's cast truncates, and
+// switches the rounding mode twice to do so). Only for |x| < 2^63.
+inline long long x87_to_integer(long double x) noexcept {
   long long n = 0;
-  __asm__("fistpll %0" : "=m"(n) : "t"(whole) : "st");
+  __asm__("fistpll %0" : "=m"(n) : "t"(x) : "st");
   return n;
 }
 
