@@ -16,9 +16,9 @@ std::int64_t to_nearest_even(std::int64_t n, long double fraction) noexcept {
 }  // namespace
 
 std::int64_t round(long double x) noexcept {
-  // 2^63 is exact in long double. Integers are only made of values well inside the 64-bit
-  // range: a cast out of range is undefined, and the compiler folds it differently from the
-  // hardware.
+  // 2^63 is exact in long double. x becomes an integer only once it is known to lie inside the
+  // 64-bit range: a cast out of range is undefined, and the compiler folds it differently from
+  // the hardware.
   constexpr long double two_62 = 4611686018427387904.0L;
   constexpr long double two_63 = 9223372036854775808.0L;
 #if PLOT_HAS_X87
