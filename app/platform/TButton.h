@@ -6,8 +6,11 @@
 #include "platform/TControl.h"
 #include "platform/TNotifyEvent.h"
 
-// A push button. A click (mouse, Space, or click()) runs OnClick with the button as sender;
-// an exception escaping OnClick goes to the application's error handler.
+class QKeyEvent;
+
+// A push button. A click (mouse, Space, Return or keypad Enter while it has the focus, or
+// click()) runs OnClick with the button as sender; an exception escaping OnClick goes to the
+// application's error handler.
 class TButton : public QPushButton, public TControl {
   Q_OBJECT
 
@@ -15,4 +18,7 @@ class TButton : public QPushButton, public TControl {
   TButton(QWidget* parent, const QString& name);
 
   TNotifyEvent OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };

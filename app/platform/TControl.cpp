@@ -14,7 +14,7 @@ struct Child {
 };
 
 // The direct child widgets of container that are our controls, in the order they were created.
-std::vector<Child> ControlsOf(QWidget& container) {
+std::vector<Child> ControlsOf(const QWidget& container) {
   std::vector<Child> controls;
   for (QObject* object : container.children()) {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -85,6 +85,30 @@ void AlignControls(QWidget& container) {
       AlignControls(*child.widget);
     }
   }
+}
+
+QSize AlignedMinimumSize(const QWidget& container) {
+  int height = 0;
+  int width = 0;
+  int lefts = 0;
+  for (const Child& child : ControlsOf(container)) {
+    switch (child.control->Align) {
+      case TAlignLayout::Top:
+      case TAlignLayout::Bottom: {
+        const QSize inside = AlignedMinimumSize(*child.widget);
+        height += child.widget->height();
+        width = std::max(width, inside.width());
+        break;
+      }
+      case TAlignLayout::Left:
+        lefts += child.widget->width();
+        break;
+      case TAlignLayout::None:
+      case TAlignLayout::Client:
+        break;
+    }
+  }
+  return {std::max(width, lefts), height};
 }
 
 void CollectTabStops(QWidget& container, std::vector<QWidget*>& tab_stops) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QSize>
+
 class QWidget;
 
 // How a control sits in its container. Containers place their aligned children again whenever
@@ -32,6 +34,12 @@ class TControl {
 //   container 339 x 480, tops of height 48 at y 0 and 48, a bottom of height 48:
 //   tops at (0,0,339,48) and (0,48,339,48), the bottom at (0,432,339,48).
 void AlignControls(QWidget& container);
+
+// The smallest size of container at which its aligned children neither overlap nor leave it:
+// the heights of the top and bottom ones together, and the widest row of left-aligned ones
+// inside any of them (a client-aligned child takes what is left, down to nothing).
+//   tops and bottoms 48 high, eight in all, the widest row of lefts ending at 321: 321 x 384.
+QSize AlignedMinimumSize(const QWidget& container);
 
 // The container's focusable controls in tab order: siblings by TabOrder, a child that does not
 // take focus from the Tab key stands for its own children, in their tab order.

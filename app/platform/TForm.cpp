@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <QApplication>
+#include <QFont>
+
 #include "platform/TApplication.h"
 #include "platform/TControl.h"
 
@@ -9,6 +12,12 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Holding the focus itself keeps Qt from handing it to the first control when the window
   // is activated; click focus leaves the form out of the Tab cycle.
   setFocusPolicy(Qt::ClickFocus);
+  // The controls stand at fixed places and sizes, made for text of one size; a desktop's larger
+  // font would cut them. The family follows the desktop; a user who wants larger text gets the
+  // whole window larger through the screen's scale.
+  QFont design = QApplication::font();
+  design.setPixelSize(DesignTextSize);
+  setFont(design);
 }
 
 TForm::~TForm() {
@@ -37,6 +46,8 @@ void TForm::Loaded() {
   // A hidden widget gets its resize event only when shown; lay out now, so that OnCreate and
   // anyone looking before the first show see the controls where they belong.
   AlignControls(*this);
+  // Any smaller, and rows would overlap or controls leave the window.
+  setMinimumSize(AlignedMinimumSize(*this));
 
   std::vector<QWidget*> tab_stops;
   CollectTabStops(*this, tab_stops);

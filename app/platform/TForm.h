@@ -11,11 +11,16 @@
 // A top-level window built from a definition: a derived class's constructor creates the
 // controls with their positions, texts and events; Create() then lays them out and runs
 // OnCreate while the window is still hidden. The aligned controls are placed again whenever
-// the window is resized. The first form created becomes the application's main form.
+// the window is resized, and the window cannot be made smaller than they need. Its texts are
+// drawn DesignTextSize pixels high in the desktop's font family, whatever size the desktop's
+// font is. The first form created becomes the application's main form.
 class TForm : public QWidget {
   Q_OBJECT
 
  public:
+  // The height of the window's text in logical pixels, as the fixed layout was made for.
+  static constexpr int DesignTextSize = 12;
+
   explicit TForm(QWidget* parent = nullptr);
   ~TForm() override;
 

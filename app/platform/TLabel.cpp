@@ -1,20 +1,8 @@
 #include "platform/TLabel.h"
 
-#include <algorithm>
-
 #include <QAccessible>
-#include <QApplication>
-#include <QFontMetricsF>
-#include <QResizeEvent>
-#include <QStringList>
-
-namespace {
-
-// The smallest share of the usual font size a word is shrunk to; a word that would need less
-// keeps the usual size, wraps and is cut as any label's text is.
-constexpr qreal kSmallestFontShare = 0.75;
-
-}  // namespace
+#include <QPainter>
+#include <QPalette>
 
 TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
   setObjectName(name);
@@ -33,39 +21,19 @@ void TLabel::SetText(const QString& text) {
   }
 }
 
-void TLabel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  FitFont();
+void TLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                     : isActiveWindow() ? QPalette::Active
+                                                        : QPalette::Inactive;
+  painter.setPen(palette().color(group, foregroundRole()));
+  Fitted().Draw(painter, contentsRect().topLeft());
 }
 
-void TLabel::FitFont() {
-  const QFont& usual =
-      parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
-  const QString& shown = text();
-  qsizetype longest = 0;
-  for (qsizetype i = 0, run = 0; i < shown.size(); ++i) {
-    run = shown[i] == u' ' ? 0 : run + 1;
-    longest = std::max(longest, run);
+const TFittedText& TLabel::Fitted() const {
+  const QSizeF box = contentsRect().size();
+  if (!fitted_.IsFitFor(text(), font(), box)) {
+    fitted_.Fit(text(), font(), box);
   }
-  QFont font = usual;
-  const QFontMetricsF metrics(usual);
-  // Most texts are short enough to fit even in the widest characters: nothing to measure.
-  if (longest * metrics.maxWidth() > width()) {
-    qreal widest = 0;
-    for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts)) {
-      widest = std::max(widest, metrics.horizontalAdvance(word));
-    }
-    // Font sizes and advances are both logical, so the fit is the same at any screen scale.
-    const qreal share = widest > width() ? width() / widest : 1.0;
-    if (share < 1.0 && share >= kSmallestFontShare) {
-      if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * share);
-      } else {
-        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * share)));
-      }
-    }
-  }
-  if (font != this->font()) {
-    setFont(font);
-  }
+  return fitted_;
 }

@@ -4,14 +4,17 @@
 #include <QString>
 
 #include "platform/TControl.h"
+#include "platform/TFittedText.h"
 
-class QResizeEvent;
+class QPaintEvent;
 
 // A caption or a result. It keeps the size it is given (no sizing to its text), shows its text
 // left-aligned and centred vertically, wraps long text inside its bounds, and shows the text as
-// plain text: markup in it is shown, never interpreted. A caption word a little wider than the
-// label (up to a third) is shown in a font just small enough to fit, rather than cut off; the
-// fit is made when the label is laid out, not each time a result is written.
+// plain text: markup in it is shown, never interpreted. The whole text is always drawn inside
+// the label: a word too wide is drawn a little smaller, and a word that would have to become
+// unreadably small, such as a 20-digit number, is broken into lines (see TFittedText.h). Only
+// the drawing changes; text() is the text as it was set. The fit is made when the label is
+// drawn, not each time a result is written.
 //
 // A label given an accessible name (a result, named after its caption) is read by that name,
 // with its text as the value; any other label by its text (see TAccessible.h).
@@ -24,9 +27,12 @@ class TLabel : public QLabel, public TControl {
   // Replaces the text, and tells assistive technology of the new value.
   void SetText(const QString& text);
 
+  // The text as it is drawn: its font and its lines, fitted to the label's contents.
+  const TFittedText& Fitted() const;
+
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  void FitFont();
+  mutable TFittedText fitted_;
 };

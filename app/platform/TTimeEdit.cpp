@@ -1,16 +1,25 @@
 #include "platform/TTimeEdit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QTime>
 
+#include "platform/TFittedText.h"
 #include "platform/TFormatSettings.h"
 
 namespace {
 
 constexpr long long kMillisecondsPerDay = 86'400'000;
 constexpr int kMinutesPerDay = 1440;
+// What a line edit keeps free beside its text: a margin of 2 on each side, and the cursor.
+constexpr int kLineEditMargins = 2 + 2 + 1;
+// The font sizes tried, as in a label: from the parent's size down to its smallest share.
+constexpr int kFontSteps = 4;
 
 // One piece of a time format: a run of one field letter ("HH", "ss"), or literal text, quoted
 // ("'h'") or not (":", " ").
@@ -71,6 +80,7 @@ TTimeEdit::TTimeEdit(QWidget* parent, const QString& name) : QTimeEdit(parent) {
   setLocale(FormatSettings.Locale);
   setDisplayFormat(HoursAndMinutesFormat(FormatSettings.ShortTimeFormat));
   setWrapping(true);
+  setButtonSymbols(QAbstractSpinBox::NoButtons);
   SetTime(0.0);
 }
 
@@ -93,6 +103,46 @@ void TTimeEdit::SetTime(double time) {
 bool TTimeEdit::focusNextPrevChild(bool next) {
   // QDateTimeEdit moves between its sections here; go past them to the next control.
   return QWidget::focusNextPrevChild(next);
+}
+
+void TTimeEdit::resizeEvent(QResizeEvent* event) {
+  QTimeEdit::resizeEvent(event);
+  FitFont();
+}
+
+void TTimeEdit::FitFont() {
+  const QFont usual = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+  const qreal room = lineEdit()->contentsRect().width() - kLineEditMargins;
+  QFont font = usual;
+  for (int step = 0; step <= kFontSteps; ++step) {
+    const qreal share = 1.0 - (1.0 - TFittedText::kSmallestShare) * step / kFontSteps;
+    font = usual;
+    if (usual.pixelSize() > 0) {
+      font.setPixelSize(std::max(1, qRound(usual.pixelSize() * share)));
+    } else {
+      font.setPointSizeF(usual.pointSizeF() * share);
+    }
+    // The widest hour at a wide minute, then the widest minute in that hour: 84 texts
+    // measured, not all 1440, for digits and AM/PM markers of differing widths.
+    const QFontMetricsF metrics(font);
+    const auto width = [&](int hour, int minute) {
+      return metrics.horizontalAdvance(locale().toString(QTime(hour, minute), displayFormat()));
+    };
+    int widest_hour = 0;
+    for (int hour = 1; hour < 24; ++hour) {
+      widest_hour = width(hour, 58) > width(widest_hour, 58) ? hour : widest_hour;
+    }
+    qreal widest = 0;
+    for (int minute = 0; minute < 60; ++minute) {
+      widest = std::max(widest, width(widest_hour, minute));
+    }
+    if (widest <= room) {
+      break;
+    }
+  }
+  if (font != this->font()) {
+    setFont(font);
+  }
 }
 
 double EncodeTime(int hour, int minute) {

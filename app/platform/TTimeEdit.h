@@ -5,12 +5,17 @@
 
 #include "platform/TControl.h"
 
+class QResizeEvent;
+
 // A time-of-day field. Its value is a fraction of a day, 0 <= t < 1, in whole minutes: a value
 // written loses its seconds and milliseconds, and a value of a day or more (or below zero)
 // keeps only its place in the day. It shows hours and minutes in the short time format of the
 // regional settings, without seconds. The user steps the hour or the minute; each wraps within
 // its own range (23 -> 0, 59 -> 0) without carrying into the other. Tab moves the focus to the
-// next control, as for any other control, not to the next part of the time.
+// next control, as for any other control, not to the next part of the time. It has no up and
+// down buttons, so that the whole time fits its narrow field: the arrow keys and the mouse
+// wheel step it. Its text is drawn smaller where the locale's longest time ("오전 12:58",
+// "10:58 PM") would not fit at the window's size, down to the smallest a label is drawn at.
 class TTimeEdit : public QTimeEdit, public TControl {
   Q_OBJECT
 
@@ -28,6 +33,11 @@ class TTimeEdit : public QTimeEdit, public TControl {
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Sets the largest font, up to the parent's, in which every time of the day fits the field.
+  void FitFont();
 };
 
 // The fraction of a day of hour:minute: EncodeTime(0, 2) == 2 / 1440.0.

@@ -1,17 +1,147 @@
-// The window drawn at the screen's scale (QT_SCALE_FACTOR): twice as many pixels at 200%, the
-// same logical layout, and no word of any label cut off at its right edge.
+// Every text of the window drawn whole inside its control: in the locale of the run (one ctest
+// entry per locale), under each desktop font people have, as the window opens, after a click
+// on the defaults and after a click with own speed 0 (the 20-character overflow text in the
+// narrowest result labels). Two checks, each enough to fail alone:
+// - the pixels: no ink of a text on the edge where its control clips it;
+// - the layout: a label's lines, as it draws them, inside its contents; a field's text, in the
+//   font it is drawn with, no wider than the room its line edit leaves.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
-#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "platform/TLabel.h"
 #include "test_support.h"
 
+namespace {
+
+// The desktop fonts: Qt's own fallback when none is set, the usual desktop defaults, and a user
+// who wants larger text.
+struct DesktopFont {
+  const char* name;
+  const char* family;  // null: Qt's fallback
+  int point_size;
+};
+const DesktopFont kFonts[] = {
+    {"fallback", nullptr, 0},
+    {"DejaVu Sans 9", "DejaVu Sans", 9},
+    {"DejaVu Sans 10", "DejaVu Sans", 10},
+    {"Noto Sans 10 (KDE)", "Noto Sans", 10},
+    {"Cantarell 11 (GNOME)", "Cantarell", 11},
+    {"DejaVu Sans 12", "DejaVu Sans", 12},
+    {"Noto Sans 14", "Noto Sans", 14},
+};
+
+enum class State { Opened, DefaultsClicked, OwnSpeed0Clicked };
+
+// A pixel of ink: one that differs clearly from the background it is drawn on.
+bool IsInk(QRgb pixel, QRgb background) {
+  return std::abs(qRed(pixel) - qRed(background)) > 40 ||
+         std::abs(qGreen(pixel) - qGreen(background)) > 40 ||
+         std::abs(qBlue(pixel) - qBlue(background)) > 40;
+}
+
+// The edges of area (in widget's logical coordinates) on which widget, as drawn, has ink: a
+// text cut by its clip leaves ink on the clipping edge. "" when none has. Left-aligned text
+// starts on the left edge, so that edge counts only for a line edit, which scrolls its text.
+enum class Edges { LeftAndRight, RightTopAndBottom };
+QString InkedEdges(QWidget* widget, const QRect& area, Edges which, QRgb background) {
+  const QImage image = widget->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const int left = qRound(area.left() * ratio);
+  const int right = qRound((area.right() + 1) * ratio) - 1;
+  const int top = qRound(area.top() * ratio);
+  const int bottom = qRound((area.bottom() + 1) * ratio) - 1;
+  QString edges;
+  const auto column_inked = [&](int x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (IsInk(image.pixel(x, y), background)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto row_inked = [&](int y) {
+    for (int x = left; x <= right; ++x) {
+      if (IsInk(image.pixel(x, y), background)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const bool box = which == Edges::RightTopAndBottom;
+  if (!box && column_inked(left))
+    edges += QStringLiteral(" left");
+  if (column_inked(right))
+    edges += QStringLiteral(" right");
+  if (box && row_inked(top))
+    edges += QStringLiteral(" top");
+  if (box && row_inked(bottom))
+    edges += QStringLiteral(" bottom");
+  return edges;
+}
+
+// The part of a line edit its text is clipped to, and the room the text has inside it (a margin
+// of 2 on each side, and the cursor).
+QRect TextClip(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  return edit->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+      .marginsRemoved(edit->textMargins());
+}
+
+void VerifyWhole(const TLabel* label) {
+  const QSizeF box = label->contentsRect().size();
+  const TFittedText& fitted = label->Fitted();
+  qsizetype drawn = 0;
+  for (const TFittedText::Line& line : fitted.Lines()) {
+    QVERIFY2(QRectF(QPointF(0, 0), box).contains(line.bounds),
+             qPrintable(label->objectName() + ": a line of «" + label->text() + "» leaves it"));
+    drawn += line.length;
+  }
+  QCOMPARE(drawn, label->text().size());
+  QVERIFY2(fitted.DrawnFont().pixelSize() >= 8, qPrintable(label->objectName()));
+  const QString inked =
+      InkedEdges(const_cast<TLabel*>(label), label->contentsRect(), Edges::RightTopAndBottom,
+                 label->palette().color(QPalette::Window).rgb());
+  QVERIFY2(inked.isEmpty(),
+           qPrintable(label->objectName() + ": «" + label->text() + "» cut at" + inked));
+}
+
+void VerifyWhole(QLineEdit* edit, const QString& name) {
+  const QRect clip = TextClip(edit);
+  const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(edit->displayText());
+  QVERIFY2(needed <= clip.width() - 5,
+           qPrintable(name + ": «" + edit->displayText() + "» needs " + QString::number(needed) +
+                      " of " + QString::number(clip.width() - 5)));
+  // Above and below the line of text, the frame's rounded corners reach into the clip.
+  const QRect line = clip.adjusted(0, 3, 0, -3);
+  const QString inked =
+      InkedEdges(edit, line, Edges::LeftAndRight, edit->palette().color(QPalette::Base).rgb());
+  QVERIFY2(inked.isEmpty(), qPrintable(name + ": «" + edit->displayText() + "» cut at" + inked));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(State)
+
 class TextFitTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { fallback_ = QApplication::font(); }
+
   void window_is_drawn_at_the_screen_scale() {
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     const auto form = passplot_test::MakeForm1();
@@ -25,25 +155,78 @@ class TextFitTest : public QObject {
     QCOMPARE(picture.size(), QSize(qRound(339 * scale), qRound(480 * scale)));
   }
 
-  // Captions as the window opens, results after a click on the defaults.
-  void every_word_fits_its_label() {
+  // The window's text has its design size whatever the desktop's font size; the family is the
+  // desktop's.
+  void window_text_has_the_design_size_in_the_desktop_family() {
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 14));
     const auto form = passplot_test::MakeForm1();
+    QApplication::setFont(fallback_);
+    QCOMPARE(form->font().family(), QStringLiteral("Noto Sans"));
+    QCOMPARE(form->font().pixelSize(), TForm::DesignTextSize);
+    QCOMPARE(form->Label1->font().pixelSize(), TForm::DesignTextSize);
+    QCOMPARE(form->Label1->Fitted().DrawnFont().pixelSize(), TForm::DesignTextSize);
+  }
+
+  void every_text_is_whole_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("point_size");
+    QTest::addColumn<State>("state");
+    for (const DesktopFont& font : kFonts) {
+      for (const auto& [state, state_name] : {std::pair{State::Opened, "opened"},
+                                              {State::DefaultsClicked, "defaults"},
+                                              {State::OwnSpeed0Clicked, "own speed 0"}}) {
+        QTest::addRow("%s, %s", font.name, state_name)
+            << QString::fromLatin1(font.family) << font.point_size << state;
+      }
+    }
+  }
+
+  // Every caption, field and result of the window, whole, at 22:58 (the widest times of many
+  // locales: "10:58 PM", "오후 10:58").
+  void every_text_is_whole() {
+    QFETCH(QString, family);
+    QFETCH(int, point_size);
+    QFETCH(State, state);
+    if (!family.isEmpty()) {
+      const QFont desktop(family, point_size);
+      QCOMPARE(QFontInfo(desktop).family(), family);  // installed, not a fallback
+      QApplication::setFont(desktop);
+    }
+    const auto form =
+        passplot_test::MakeForm1(passplot_test::ScriptedClock{{QTime(22, 58), QTime(22, 58)}});
+    QApplication::setFont(fallback_);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    if (state == State::OwnSpeed0Clicked) {
+      form->Edit6->setText(QStringLiteral("0"));
+    }
+    if (state != State::Opened) {
+      QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+    if (state == State::OwnSpeed0Clicked) {
+      QCOMPARE(form->Label17->text().size(), 20);  // -9.22337203685478E18
+    }
+
     const QList<TLabel*> labels = form->findChildren<TLabel*>();
     QCOMPARE(labels.size(), 21);
     for (const TLabel* label : labels) {
-      const QFontMetricsF metrics(label->font());
-      for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts)) {
-        QVERIFY2(metrics.horizontalAdvance(word) <= label->width(),
-                 qPrintable(label->objectName() + QStringLiteral(": ") + word));
-      }
-      const QRectF needed =
-          metrics.boundingRect(QRectF(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text());
-      QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName()));
+      VerifyWhole(label);
     }
+    const QList<TEdit*> edits = form->findChildren<TEdit*>();
+    QCOMPARE(edits.size(), 7);
+    for (TEdit* edit : edits) {
+      VerifyWhole(edit, edit->objectName());
+    }
+    for (TTimeEdit* time : {form->TimeEdit1, form->TimeEdit2}) {
+      VerifyWhole(time->findChild<QLineEdit*>(), time->objectName());
+    }
+    const qreal caption =
+        QFontMetricsF(form->Button1->font()).horizontalAdvance(form->Button1->text());
+    QVERIFY(caption < form->Button1->width() - 16);
   }
+
+ private:
+  QFont fallback_;
 };
 
 PASSPLOT_TEST_MAIN(TextFitTest)

@@ -298,25 +298,61 @@ class WindowTest : public QObject {
   }
 
   void click_on_defaults_data() {
-    QTest::addColumn<bool>("by_keyboard");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("space on the focused button") << true;
+    QTest::addColumn<int>("key");  // 0: the mouse
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("mouse") << 0 << Qt::KeyboardModifiers();
+    QTest::newRow("Space on the focused button") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return on the focused button") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter on the focused button")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
   }
 
   // Twice: a click keeps nothing for the next one.
   void click_on_defaults() {
-    QFETCH(bool, by_keyboard);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     auto form = MakeForm1();
     ShowAndActivate(*form);
     QCOMPARE(ResultTexts(*form), kNamesBeforeAnyClick);
     for (int click = 0; click < 2; ++click) {
-      if (by_keyboard) {
+      if (key != 0) {
         form->Button1->setFocus();
-        QTest::keyClick(form->Button1, Qt::Key_Space);
+        QTest::keyClick(form->Button1, Qt::Key(key), modifiers);
       } else {
         QTest::mouseClick(form->Button1, Qt::LeftButton);
       }
       QCOMPARE(ResultTexts(*form), kResultsOfDefaults);
+    }
+  }
+
+  // Return pressed in a field is the field's, as Space is: only the focused button clicks.
+  void return_in_a_field_does_not_click() {
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(ResultTexts(*form), kNamesBeforeAnyClick);
+  }
+
+  // Shrunk as far as it goes: every row still apart, every control still inside the window.
+  void window_cannot_be_shrunk_below_its_rows() {
+    auto form = MakeForm1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->minimumSize(), QSize(321, 384));
+    form->resize(250, 300);
+    QTRY_COMPARE(form->size(), QSize(321, 384));
+    const QList<TPanel*> panels = form->findChildren<TPanel*>();
+    for (const TPanel* panel : panels) {
+      for (const TPanel* other : panels) {
+        QVERIFY2(panel == other || !panel->geometry().intersects(other->geometry()),
+                 qPrintable(panel->objectName() + " over " + other->objectName()));
+      }
+      for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect in_window(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(form->rect().contains(in_window), qPrintable(control->objectName()));
+      }
     }
   }
 

@@ -1,0 +1,89 @@
+#include "platform/TFittedText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+#include <QTextLine>
+#include <QTextOption>
+
+namespace {
+
+// The sizes tried, as shares of the given size: 12 px becomes 12, 11, 10, 9 and 8 px.
+constexpr int kSteps = 4;
+
+QFont Scaled(const QFont& font, qreal share) {
+  QFont scaled = font;
+  if (font.pixelSize() > 0) {
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * share))));
+  } else {
+    scaled.setPointSizeF(font.pointSizeF() * share);
+  }
+  return scaled;
+}
+
+}  // namespace
+
+void TFittedText::Fit(const QString& text, const QFont& font, const QSizeF& box) {
+  text_ = text;
+  font_ = font;
+  box_ = box;
+  layout_.setText(text);
+  // Whole words at any size first; only then a word broken where it must be.
+  for (const QTextOption::WrapMode wrap :
+       {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+    for (int step = 0; step <= kSteps; ++step) {
+      const qreal share = 1.0 - (1.0 - kSmallestShare) * step / kSteps;
+      if (LayOut(Scaled(font, share), wrap)) {
+        return;
+      }
+    }
+  }
+  LayOut(Scaled(font, kSmallestShare), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+bool TFittedText::IsFitFor(const QString& text, const QFont& font, const QSizeF& box) const {
+  return box == box_ && text == text_ && font == font_;
+}
+
+bool TFittedText::LayOut(const QFont& font, QTextOption::WrapMode wrap) {
+  layout_.clearLayout();
+  layout_.setFont(font);
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(wrap);
+  layout_.setTextOption(option);
+
+  bool inside = true;
+  qreal height = 0;
+  layout_.beginLayout();
+  for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    line.setLineWidth(box_.width());
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    // With whole words, a word wider than the box overhangs its line.
+    inside = inside && line.naturalTextWidth() <= box_.width();
+  }
+  layout_.endLayout();
+
+  // Centred vertically, as a one-line caption beside its field is.
+  const qreal top = (box_.height() - height) / 2;
+  for (int i = 0; i < layout_.lineCount(); ++i) {
+    QTextLine line = layout_.lineAt(i);
+    line.setPosition(line.position() + QPointF(0, top));
+  }
+  return inside && height <= box_.height();
+}
+
+void TFittedText::Draw(QPainter& painter, const QPointF& origin) const {
+  layout_.draw(&painter, origin);
+}
+
+QList<TFittedText::Line> TFittedText::Lines() const {
+  QList<Line> lines;
+  for (int i = 0; i < layout_.lineCount(); ++i) {
+    const QTextLine line = layout_.lineAt(i);
+    lines.push_back({QRectF(line.position(), QSizeF(line.naturalTextWidth(), line.height())),
+                     line.textStart(), line.textLength()});
+  }
+  return lines;
+}
