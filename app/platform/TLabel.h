@@ -13,15 +13,16 @@ class QResizeEvent;
 // label (up to a third) is shown in a font just small enough to fit, rather than cut off; the
 // fit is made when the label is laid out, not each time a result is written.
 //
-// A label given an accessible name (a result, named after its caption) is read by that name,
-// with its text as the value; any other label by its text (see TAccessible.h).
+// A label given an accessible name (a result, named after its caption) is read by that name
+// followed by its text, with its text as the value; any other label by its text (see
+// TAccessible.h).
 class TLabel : public QLabel, public TControl {
   Q_OBJECT
 
  public:
   TLabel(QWidget* parent, const QString& name);
 
-  // Replaces the text, and tells assistive technology of the new value.
+  // Replaces the text, and tells assistive technology of the new name when it changes.
   void SetText(const QString& text);
 
  protected:

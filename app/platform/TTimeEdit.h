@@ -13,6 +13,11 @@
 // next control, as for any other control, not to the next part of the time.
 class TTimeEdit : public QTimeEdit, public TControl {
   Q_OBJECT
+  // What assistive technology reads as a spin box's value and range: the minute of the day.
+  Q_PROPERTY(int value READ MinuteOfDay WRITE SetMinuteOfDay)
+  Q_PROPERTY(int minimum READ FirstMinute CONSTANT)
+  Q_PROPERTY(int maximum READ LastMinute CONSTANT)
+  Q_PROPERTY(int stepSize READ OneMinute CONSTANT)
 
  public:
   TTimeEdit(QWidget* parent, const QString& name);
@@ -26,8 +31,18 @@ class TTimeEdit : public QTimeEdit, public TControl {
   //   2.5 -> 12:00             -1 / 1440.0 -> 23:59
   void SetTime(double time);
 
+  // The time as the minute of the day: 16:39 -> 999. Written, it keeps only its place in the
+  // day, as SetTime does: 1440 -> 0:00, -1 -> 23:59.
+  int MinuteOfDay() const;
+  void SetMinuteOfDay(int minute);
+
  protected:
   bool focusNextPrevChild(bool next) override;
+
+ private:
+  static int FirstMinute() { return 0; }
+  static int LastMinute() { return 24 * 60 - 1; }
+  static int OneMinute() { return 1; }
 };
 
 // The fraction of a day of hour:minute: EncodeTime(0, 2) == 2 / 1440.0.
