@@ -205,17 +205,19 @@ TForm1::TForm1(TClock clock, QWidget* owner)
   Label21 = DefineIn<TLabel>(Panel8, "Label21", 273, 48);
   Label21->setText(QStringLiteral("Label21"));
 
-  // What a screen reader calls each field and result: the caption beside it. A time field has
-  // none of its own, and the second result of a pair says that it is the second.
-  Edit1->setAccessibleName(Label1->text());
-  Edit2->setAccessibleName(Label2->text());
-  Edit3->setAccessibleName(Label3->text());
-  Edit4->setAccessibleName(Label4->text());
-  Edit5->setAccessibleName(Label5->text());
-  Edit6->setAccessibleName(Label6->text());
-  Edit7->setAccessibleName(Label15->text());
+  // What a screen reader calls each field: the caption beside it, its buddy, read once with the
+  // field. A time field has no caption of its own.
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  Label3->setBuddy(Edit3);
+  Label4->setBuddy(Edit4);
+  Label5->setBuddy(Edit5);
+  Label6->setBuddy(Edit6);
+  Label15->setBuddy(Edit7);
   TimeEdit1->setAccessibleName(QStringLiteral("Время1"));
   TimeEdit2->setAccessibleName(QStringLiteral("Время2"));
+  // A result is read by its caption and its number in one name ("Курс цели 16"), and the
+  // second of a pair says that it is the second.
   Label8->setAccessibleName(Label7->text());
   Label10->setAccessibleName(Label9->text());
   Label12->setAccessibleName(Label11->text());

@@ -8,10 +8,11 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64
   desktop-file-utils appstream dpkg-dev
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-wayland
   xvfb xauth xdotool x11-utils imagemagick
   locales strace
   clang libclang-rt-14-dev valgrind
+  dbus-daemon at-spi2-core python3-pyatspi orca weston
 )
 
 missing=()

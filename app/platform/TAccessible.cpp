@@ -1,18 +1,62 @@
 #include "platform/TAccessible.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLatin1String>
+#include <QList>
 
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
+#include "platform/TPanel.h"
 
 namespace {
 
-class TFormAccessible final : public QAccessibleWidget {
+// The child widgets of parent in reading order: by their top edge, then their left edge. The
+// window's rows are built in the order their edges stack them, not the order they are seen.
+QList<QWidget*> ReadingOrder(const QWidget* parent) {
+  QList<QWidget*> children;
+  for (QObject* object : parent->children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (child != nullptr && !child->isWindow()) {
+      children.append(child);
+    }
+  }
+  std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  return children;
+}
+
+// A widget whose accessible children come in reading order.
+class TContainerAccessible : public QAccessibleWidget {
  public:
-  explicit TFormAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+  TContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  int childCount() const override { return static_cast<int>(ReadingOrder(widget()).size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = ReadingOrder(widget());
+    if (index < 0 || index >= children.size()) {
+      return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || !child->object()->isWidgetType()) {
+      return -1;
+    }
+    return static_cast<int>(ReadingOrder(widget()).indexOf(static_cast<QWidget*>(child->object())));
+  }
+};
+
+class TFormAccessible final : public TContainerAccessible {
+ public:
+  explicit TFormAccessible(QWidget* widget) : TContainerAccessible(widget, QAccessible::Window) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -22,7 +66,10 @@ class TFormAccessible final : public QAccessibleWidget {
   }
 };
 
-// Static text whose value is what the calculation last wrote, so that "Курс цели" reads as 16.
+// A result is read as its caption and its number together ("Курс цели 16"), in its name: the
+// name is what every screen reader speaks for a label, in a review of the window line by line
+// as well as object by object. Its value is the number alone. A caption is read by its text and
+// is the label of its buddy.
 class TLabelAccessible final : public QAccessibleWidget {
  public:
   explicit TLabelAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
@@ -32,12 +79,28 @@ class TLabelAccessible final : public QAccessibleWidget {
     const bool named = !label->accessibleName().isEmpty();
     switch (kind) {
       case QAccessible::Name:
-        return named ? label->accessibleName() : label->text();
+        if (!named) {
+          return label->text();
+        }
+        return label->text().isEmpty() ? label->accessibleName()
+                                       : label->accessibleName() + u' ' + label->text();
       case QAccessible::Value:
         return named ? label->text() : QString();
       default:
         return QAccessibleWidget::text(kind);
     }
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto relations = QAccessibleWidget::relations(match);
+    const auto* label = static_cast<const QLabel*>(widget());
+    if ((match & QAccessible::Labelled) != 0 && label->buddy() != nullptr) {
+      if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label->buddy())) {
+        relations.append({buddy, QAccessible::Labelled});
+      }
+    }
+    return relations;
   }
 };
 
@@ -48,6 +111,11 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   auto* widget = static_cast<QWidget*>(object);
   if (class_name == QLatin1String(TForm::staticMetaObject.className())) {
     return new TFormAccessible(widget);
+  }
+  if (class_name == QLatin1String(TPanel::staticMetaObject.className())) {
+    // A grouping of one row's controls: a screen reader passes through it, unlike a frame,
+    // which it takes for a window of its own.
+    return new TContainerAccessible(widget, QAccessible::Grouping);
   }
   if (class_name == QLatin1String(TLabel::staticMetaObject.className())) {
     return new TLabelAccessible(widget);

@@ -1,6 +1,11 @@
 #include "platform/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLatin1String>
 #include <QLocale>
 #include <QString>
 
@@ -59,6 +64,15 @@ int TApplication::Run() {
   if (main_form_ != nullptr) {
     main_form_->show();
     exit_code = QApplication::exec();
+  }
+  forms_.clear();
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // Qt 6.4's Wayland display, destroyed with the application object, stops its event thread
+    // and waits for it; now and then (6 closes in 200) that thread is blocked reading events
+    // and the wait never ends: the window is gone and the process stays. Nothing is left to
+    // save once the forms are destroyed, so the process ends here, as the system would end it.
+    std::fflush(nullptr);
+    std::_Exit(exit_code);
   }
   Finalize();
   return exit_code;

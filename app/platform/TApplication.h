@@ -41,7 +41,9 @@ class TApplication {
   }
 
   // Builds the registered forms in order, shows the main form and runs the event loop until
-  // the last window is closed; then destroys the forms and Qt. Returns the exit code, 0.
+  // the last window is closed; then destroys the forms and Qt. Returns the exit code, 0. On
+  // Wayland the process ends with that code once the forms are destroyed, without destroying
+  // Qt (see TApplication.cpp).
   int Run();
 
   // Destroys the forms and Qt; Run() ends with it. For a program that never calls Run().

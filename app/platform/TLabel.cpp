@@ -12,11 +12,13 @@ TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
 }
 
 void TLabel::SetText(const QString& text) {
+  const bool changed = text != this->text();
   setText(text);
-  // Only while a screen reader listens. A label without a name is named by its text, and
-  // QLabel reports that change itself.
-  if (QAccessible::isActive() && !accessibleName().isEmpty()) {
-    QAccessibleValueChangeEvent event(this, text);
+  // A result is read by a name that holds its text (see TAccessible.h): one name change, and
+  // only while a screen reader listens, so that a click costs nothing more without one. A
+  // label without a name is named by its text alone, and QLabel reports that change itself.
+  if (changed && QAccessible::isActive() && !accessibleName().isEmpty()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
 }

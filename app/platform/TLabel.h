@@ -16,15 +16,16 @@ class QPaintEvent;
 // the drawing changes; text() is the text as it was set. The fit is made when the label is
 // drawn, not each time a result is written.
 //
-// A label given an accessible name (a result, named after its caption) is read by that name,
-// with its text as the value; any other label by its text (see TAccessible.h).
+// A label given an accessible name (a result, named after its caption) is read by that name
+// followed by its text, with its text as the value; any other label by its text (see
+// TAccessible.h).
 class TLabel : public QLabel, public TControl {
   Q_OBJECT
 
  public:
   TLabel(QWidget* parent, const QString& name);
 
-  // Replaces the text, and tells assistive technology of the new value.
+  // Replaces the text, and tells assistive technology of the new name when it changes.
   void SetText(const QString& text);
 
   // The text as it is drawn: its font and its lines, fitted to the label's contents.

@@ -100,6 +100,16 @@ void TTimeEdit::SetTime(double time) {
   setTime(QTime(minutes / 60, minutes % 60));
 }
 
+int TTimeEdit::MinuteOfDay() const {
+  const QTime value = time();
+  return value.hour() * 60 + value.minute();
+}
+
+void TTimeEdit::SetMinuteOfDay(int minute) {
+  const int wrapped = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+  setTime(QTime(wrapped / 60, wrapped % 60));
+}
+
 bool TTimeEdit::focusNextPrevChild(bool next) {
   // QDateTimeEdit moves between its sections here; go past them to the next control.
   return QWidget::focusNextPrevChild(next);

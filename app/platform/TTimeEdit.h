@@ -18,6 +18,11 @@ class QResizeEvent;
 // "10:58 PM") would not fit at the window's size, down to the smallest a label is drawn at.
 class TTimeEdit : public QTimeEdit, public TControl {
   Q_OBJECT
+  // What assistive technology reads as a spin box's value and range: the minute of the day.
+  Q_PROPERTY(int value READ MinuteOfDay WRITE SetMinuteOfDay)
+  Q_PROPERTY(int minimum READ FirstMinute CONSTANT)
+  Q_PROPERTY(int maximum READ LastMinute CONSTANT)
+  Q_PROPERTY(int stepSize READ OneMinute CONSTANT)
 
  public:
   TTimeEdit(QWidget* parent, const QString& name);
@@ -31,6 +36,11 @@ class TTimeEdit : public QTimeEdit, public TControl {
   //   2.5 -> 12:00             -1 / 1440.0 -> 23:59
   void SetTime(double time);
 
+  // The time as the minute of the day: 16:39 -> 999. Written, it keeps only its place in the
+  // day, as SetTime does: 1440 -> 0:00, -1 -> 23:59.
+  int MinuteOfDay() const;
+  void SetMinuteOfDay(int minute);
+
  protected:
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -38,6 +48,10 @@ class TTimeEdit : public QTimeEdit, public TControl {
  private:
   // Sets the largest font, up to the parent's, in which every time of the day fits the field.
   void FitFont();
+
+  static int FirstMinute() { return 0; }
+  static int LastMinute() { return 24 * 60 - 1; }
+  static int OneMinute() { return 1; }
 };
 
 // The fraction of a day of hour:minute: EncodeTime(0, 2) == 2 / 1440.0.

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""atspi_test.py PASSPLOT: what a screen reader gets from the real program, through the real
+accessibility bus (run under dbus-run-session).
+
+The program runs under a private Xvfb with accessibility on; a pyatspi client finds its window,
+presses the button through its action and checks, as a screen reader reads them: every result's
+caption and number in its name, one change event per changed result and none for the others,
+captions linked to their fields, the time fields' value and range, and rows that are plain
+groupings, in reading order, with no window-like container inside the window. Then it changes
+the passing distance through EditableText, presses again and checks the four results that
+depend on it, and only them, changed. Exit code 0 when everything holds; every failure is
+printed.
+"""
+
+import re
+import sys
+
+from a11y_session import Session, find, find_window, labelled_by, press, pump, role, walk, wait_for
+
+# The results of the defaults, by the accessible name each is read by: its caption (the second
+# of a pair says so), then its number.
+DEFAULTS = [
+    ("Курс цели", "16"),
+    ("Скорость цели", "10"),
+    ("Дистанция расхождения", "9"),
+    ("По пеленгу", "44"),
+    ("Изменить курс, первый вариант", "-36"),
+    ("Изменить курс, второй вариант", "126"),
+    ("Изменить скорость, первый вариант", "11"),
+    ("Изменить скорость, второй вариант", "15"),
+]
+# With the passing distance 30 instead of 20: the four alternatives change, the rest stay.
+WIDER = dict(DEFAULTS)
+WIDER.update({
+    "Изменить курс, первый вариант": "-32",
+    "Изменить курс, второй вариант": "122",
+    "Изменить скорость, первый вариант": "10",
+    "Изменить скорость, второй вариант": "16",
+})
+FIELDS = ["Пеленг1", "Дистанция1", "Пеленг2", "Дистанция2", "Курс мой", "Скорость",
+          "Дистанция расхождения"]
+WINDOW_ROLES = {"frame", "window", "dialog"}
+CHANGE_EVENTS = ["object:property-change:accessible-name", "object:text-changed",
+                 "object:property-change:accessible-value"]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def results_under(window):
+    """The result labels, by caption: the labels whose name begins with a result's caption and
+    goes on with more text."""
+    found = {}
+    for node in walk(window):
+        if role(node) != "label":
+            continue
+        for caption, _ in DEFAULTS:
+            if node.name.startswith(caption + " ") and not any(
+                    other != caption and other.startswith(caption)
+                    and node.name.startswith(other) for other, _ in DEFAULTS):
+                found[caption] = node
+    return found
+
+
+def extents(node):
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.y, box.x
+
+
+def check_tree(window):
+    for node in walk(window):
+        if node is not window:
+            check(role(node) not in WINDOW_ROLES,
+                  "a %s inside the window (%r): read as a window of its own" % (role(node), node.name))
+    rows = [child for child in window]
+    check(all(role(row) == "panel" for row in rows),
+          "rows should be plain groupings (panel): %s" % [role(row) for row in rows])
+    for container in [window] + rows:
+        places = [extents(child) for child in container if child is not None]
+        check(places == sorted(places),
+              "children of %s %r not in reading order: %s" % (role(container), container.name, places))
+
+
+def check_fields(window):
+    for caption in FIELDS:
+        field = find(window, "text", caption)
+        check(labelled_by(field) == [caption],
+              "%r should be labelled by its caption, is by %s" % (caption, labelled_by(field)))
+    for name in ["Время1", "Время2"]:
+        field = find(window, "spin button", name)
+        text = field.queryText().getText(0, -1)
+        match = re.fullmatch(r"(\d{1,2}):(\d\d)", text)
+        if check(match is not None, "%s reads %r, not a time" % (name, text)):
+            value = field.queryValue()
+            minute = int(match.group(1)) * 60 + int(match.group(2))
+            check((value.currentValue, value.minimumValue, value.maximumValue) == (minute, 0, 1439),
+                  "%s at %s: value %s in [%s, %s], wanted %d in [0, 1439]" % (
+                      name, text, value.currentValue, value.minimumValue, value.maximumValue, minute))
+
+
+def click_and_check(window, button, expected, changed, events):
+    events.clear()
+    press(button)
+    results = {}
+
+    def all_shown():
+        results.update(results_under(window))
+        return all(caption in results and results[caption].name == "%s %s" % (caption, number)
+                   for caption, number in expected.items())
+
+    try:
+        wait_for(all_shown, 10, "the results")
+    except AssertionError:
+        pass
+    pump(0.5)  # any late or repeated event
+    for caption, number in expected.items():
+        node = results.get(caption)
+        if not check(node is not None, "no result read as %r followed by its number" % caption):
+            continue
+        check(node.name == "%s %s" % (caption, number),
+              "result read as %r, wanted %r" % (node.name, "%s %s" % (caption, number)))
+        count = sum(1 for source in events if source == node)
+        wanted = 1 if caption in changed else 0
+        check(count == wanted, "%r: %d change events, wanted %d" % (caption, count, wanted))
+
+
+def main():
+    program = sys.argv[1]
+    with Session() as session:
+        import pyatspi
+
+        app = session.start("passplot", [program], env=session.program_env())
+        window = find_window(app.pid)
+        check_tree(window)
+        check_fields(window)
+
+        events = []
+        listener = lambda event: events.append(event.source)
+        pyatspi.Registry.registerEventListener(listener, *CHANGE_EVENTS)
+        pump(1.0)  # the program learns of the listener from the registry
+
+        button = find(window, "push button", "Расчёт")
+        click_and_check(window, button, dict(DEFAULTS), {c for c, _ in DEFAULTS}, events)
+
+        distance = find(window, "text", "Дистанция расхождения")
+        distance.queryEditableText().setTextContents("30")
+        wait_for(lambda: distance.queryText().getText(0, -1) == "30", 5, "the field to read 30")
+        changed = {c for c, n in WIDER.items() if dict(DEFAULTS)[c] != n}
+        click_and_check(window, button, WIDER, changed, events)
+
+        pyatspi.Registry.deregisterEventListener(listener, *CHANGE_EVENTS)
+        code = session.end(app)
+        check(code is not None, "the program did not end on SIGTERM")
+    if failures:
+        print("%d failures" % len(failures))
+        return 1
+    print("every result read with its caption and number; events once per changed result")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
