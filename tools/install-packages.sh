@@ -13,6 +13,7 @@ packages=(
   locales strace
   clang libclang-rt-14-dev valgrind
   dbus-daemon at-spi2-core python3-pyatspi orca weston
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
 )
 
 missing=()
