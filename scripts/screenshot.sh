@@ -1,49 +1,97 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: starts the built program on a private X server (Xvfb), clicks the
-# calculate button on the defaults and saves the window as it then looks. With a scale of 2,
-# the same at 200% (QT_SCALE_FACTOR=2), into docs/screenshot-200.png.
+# Takes a screenshot of the real program: starts it on a private X server (Xvfb), clicks the
+# calculate button and saves the window as it then looks.
 #
-#   bash scripts/screenshot.sh [BUILD-DIR [SCALE]]     (default: build 1)
+#   bash scripts/screenshot.sh [options] [BUILD-DIR]          (default build/)
+#     --scale S          the screen's scale (QT_SCALE_FACTOR), 1 by default
+#     --locale L         the regional settings the program reads (LC_ALL), C.UTF-8 by default
+#     --font "F,SIZE"    the desktop's font, set as a desktop sets it: through qt6ct, in a
+#                        private home folder (for instance "Cantarell,11", GNOME's default)
+#     --own-speed-0      types 0 into «Скорость» before the click
+#     --output FILE      where to save it; by default docs/screenshot.png, or
+#                        docs/screenshot-200.png at scale 2
 #
-# Needs xvfb-run, xdotool and ImageMagick's import (tools/install-packages.sh installs them).
+# Needs xvfb-run, xdotool, ImageMagick's import and, for --font, qt6ct (tools/install-packages.sh
+# installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scale=1
+locale=C.UTF-8
+font=
+own_speed_0=
+output=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --scale) scale=$2; shift 2 ;;
+    --locale) locale=$2; shift 2 ;;
+    --font) font=$2; shift 2 ;;
+    --own-speed-0) own_speed_0=1; shift ;;
+    --output) output=$2; shift 2 ;;
+    --*) echo "unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 build=${1:-build}
-scale=${2:-1}
 program=$build/app/passplot
-output=docs/screenshot.png
-if [ "$scale" != 1 ]; then
-  output=docs/screenshot-$((scale * 100)).png
+if [ -z "$output" ]; then
+  output=docs/screenshot.png
+  if [ "$scale" != 1 ]; then
+    output=docs/screenshot-$(awk "BEGIN { print $scale * 100 }").png
+  fi
 fi
 if [ ! -x "$program" ]; then
   echo "no $program: build it first (cmake --build $build --target passplot)" >&2
   exit 1
 fi
+
 if [ -z "${PASSPLOT_SCREENSHOT_ON_DISPLAY:-}" ]; then
+  # A home folder of our own, so that no desktop settings of this machine play a part.
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  chmod 700 "$home"
+  theme=
+  if [ -n "$font" ]; then
+    mkdir -p "$home/.config/qt6ct"
+    printf '[Appearance]\nstyle=Fusion\n[Fonts]\ngeneral="%s,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n' \
+      "$font" >"$home/.config/qt6ct/qt6ct.conf"
+    theme=qt6ct
+  fi
   # Again, inside a server of our own: 24-bit colour, room around the 339 x 480 window.
-  side=$((640 * scale))
-  exec env PASSPLOT_SCREENSHOT_ON_DISPLAY=1 \
-    xvfb-run -a -s "-screen 0 ${side}x${side}x24 -nolisten tcp" bash "$0" "$build" "$scale"
+  side=$(awk "BEGIN { print int(640 * $scale) }")
+  env HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORMTHEME="$theme" \
+    PASSPLOT_SCREENSHOT_ON_DISPLAY=1 PASSPLOT_SCREENSHOT_LOCALE="$locale" \
+    PASSPLOT_SCREENSHOT_OWN_SPEED_0="$own_speed_0" PASSPLOT_SCREENSHOT_OUTPUT="$output" \
+    QT_SCALE_FACTOR="$scale" \
+    xvfb-run -a -s "-screen 0 ${side}x${side}x24 -nolisten tcp" bash "$0" --scale "$scale" "$build"
+  exit
 fi
 
-QT_SCALE_FACTOR=$scale "$program" &
+# Only the program reads the locale: xdotool and this shell keep theirs.
+LC_ALL=$PASSPLOT_SCREENSHOT_LOCALE "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-title='Расхождение с целью в море'
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+# By the window's class, which does not depend on the locale the title is encoded in.
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^passplot$' | head -n 1)
 if [ -z "$window" ]; then
   echo "the window did not open within 20 s" >&2
   exit 1
 fi
-
-# The button fills Panel4, y 288 to 336 of the client area; click its middle.
-xdotool mousemove --window "$window" $((169 * scale)) $((312 * scale)) click 1
-# Move the pointer off the button, so that it is not drawn hovered, and let the labels repaint.
-xdotool mousemove --window "$window" $((330 * scale)) $((230 * scale))
 sleep 0.5
 
-mkdir -p docs
-import -window "$window" "$output"
-echo "wrote $output"
+at() { awk "BEGIN { print int($1 * $scale) }"; }
+if [ -n "$PASSPLOT_SCREENSHOT_OWN_SPEED_0" ]; then
+  # «Скорость» is the field at x 185 to 233 of the third row, y 96 to 144.
+  xdotool mousemove --window "$window" "$(at 209)" "$(at 120)" click 1
+  xdotool key ctrl+a type 0
+fi
+# The button fills Panel4, y 288 to 336 of the client area; click its middle.
+xdotool mousemove --window "$window" "$(at 169)" "$(at 312)" click 1
+# Move the pointer off the button, so that it is not drawn hovered, and let the labels repaint.
+xdotool mousemove --window "$window" "$(at 330)" "$(at 230)"
+sleep 0.5
+
+mkdir -p "$(dirname "$PASSPLOT_SCREENSHOT_OUTPUT")"
+import -window "$window" "$PASSPLOT_SCREENSHOT_OUTPUT"
+echo "wrote $PASSPLOT_SCREENSHOT_OUTPUT"
