@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Makes each known one-line fault in a scratch copy of the tree and checks that the tests fail.
+
+Each mutant below is a fault that a careless edit could make: a separator matched on one byte,
+a value kept in long double where the calculation stores it to double, a label fed from the
+wrong field. For each one this copies the tree once, builds the tests that cover the file,
+applies the fault, rebuilds, runs those tests and puts the file back. A mutant the tests pass
+("survived") is a gap in the tests. Not part of CI: a full run takes some minutes.
+
+    python3 scripts/mutation_check.py              # every core mutant
+    python3 scripts/mutation_check.py --app        # and the window's too (needs Qt)
+    python3 scripts/mutation_check.py click-v-s10  # only these
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Mutant:
+    name: str
+    path: str
+    # (text, replacement) pairs, each text found exactly once in the file.
+    edits: list = field(default_factory=list)
+    app: bool = False  # shows only through the window: needs the window tests
+
+
+def m(name, path, *pairs, app=False):
+    return Mutant(name, path, list(zip(pairs[0::2], pairs[1::2])), app)
+
+
+CLICK = "plot/click.cpp"
+MUTANTS = [
+    # Reading numbers.
+    m("number-separator-first-byte", "plot/number.cpp",
+      "text.substr(pos).starts_with(separator)", "text[pos] == separator.front()"),
+    m("number-exact-power-28", "plot/number.cpp",
+      "constexpr int exact_power_limit = 27;", "constexpr int exact_power_limit = 28;"),
+    m("number-sticky-last-digit", "plot/number.cpp",
+      "cut_non_zero = cut_non_zero || c != '0';", "cut_non_zero = c != '0';"),
+    m("number-overflow-at-max", "plot/number.cpp",
+      "std::numeric_limits<double>::max()) + 0x1p970L;",
+      "std::numeric_limits<double>::max());"),
+    # Geometry.
+    m("norm-ratio-double", "plot/geometry.cpp",
+      "const long double ratio = n / m;", "const double ratio = static_cast<double>(n / m);"),
+    m("arccos-one-minus-square", "plot/geometry.cpp",
+      "std::sqrt((1.0L + x) * (1.0L - x))", "std::sqrt(1.0L - x * x)"),
+    # The click's rounding points: a value kept in long double where it is stored to double,
+    # or rounded to double where it goes on in long double.
+    m("click-sin-radians-extended", CLICK,
+      "const double radians = static_cast<double>(degrees * deg_to_rad);\n"
+      "  return std::sin(",
+      "const long double radians = degrees * deg_to_rad;\n  return std::sin("),
+    m("click-cos-radians-extended", CLICK,
+      "const double radians = static_cast<double>(degrees * deg_to_rad);\n"
+      "  return std::cos(",
+      "const long double radians = degrees * deg_to_rad;\n  return std::cos("),
+    m("click-v-s10-double", CLICK, "(s / 10.0L)", "(s / 10.0)"),
+    m("click-label21-double", CLICK,
+      "show(label::label21, D1 + static_cast<long double>(d_zad));",
+      "show(label::label21, D1 + d_zad);"),
+    m("click-d-rasx-no-fabs", CLICK,
+      "std::fabs(sin_degrees(u_rasx) * D1)", "(sin_degrees(u_rasx) * D1)"),
+    # The floating-point guard.
+    m("guard-x87-rounding-kept", "plot/fp_environment.cpp",
+      "(saved_x87_control_ & ~detail::x87_rounding_mask)", "(saved_x87_control_)"),
+    m("guard-sse-rounding-kept", "plot/fp_environment.cpp",
+      "(saved_sse_ & ~(detail::sse_rounding_mask | detail::sse_denormals_to_zero))",
+      "(saved_sse_ & ~detail::sse_denormals_to_zero)"),
+    m("guard-x87-exceptions-unmasked", "plot/fp_environment.cpp",
+      "detail::x87_precision_64 | detail::x87_exception_masks)",
+      "detail::x87_precision_64)"),
+]
+
+
+def run(command, cwd, env=None, quiet=True):
+    return subprocess.run(command, cwd=cwd, env=env, text=True,
+                          stdout=subprocess.PIPE if quiet else None,
+                          stderr=subprocess.STDOUT if quiet else None)
+
+
+def failing_tests(output):
+    """The names of the failed tests in GoogleTest's or Qt Test's output; "some test" if none
+    can be told."""
+    names = set()
+    for line in output.splitlines():
+        if line.startswith("[  FAILED  ] ") and "," not in line and "listed below" not in line:
+            names.add(line.split()[3])
+        elif line.startswith("FAIL!  : "):
+            names.add(line.split()[2])
+    return names or {"some test"}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("names", nargs="*", help="mutants to run (default: all)")
+    parser.add_argument("--app", action="store_true", help="also the window's mutants")
+    parser.add_argument("--keep", metavar="DIR", help="scratch folder to use and keep")
+    parser.add_argument("--list", action="store_true", help="list the mutants and stop")
+    args = parser.parse_args()
+
+    mutants = [x for x in MUTANTS if (args.app or not x.app)]
+    if args.names:
+        unknown = set(args.names) - {x.name for x in MUTANTS}
+        if unknown:
+            sys.exit("unknown mutants: " + ", ".join(sorted(unknown)))
+        mutants = [x for x in MUTANTS if x.name in args.names]
+    if args.list:
+        for x in mutants:
+            print(x.name)
+        return 0
+
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    scratch = args.keep or tempfile.mkdtemp(prefix="passplot-mutants-")
+    tree = os.path.join(scratch, "src")
+    build = os.path.join(scratch, "build")
+    # The tracked files as they stand in the work tree; a kept folder is brought up to date.
+    files = run(["git", "ls-files", "-z"], source).stdout.split("\0")
+    for name in filter(None, files):
+        target = os.path.join(tree, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(os.path.join(source, name), "rb") as f:
+            content = f.read()
+        if not os.path.exists(target) or open(target, "rb").read() != content:
+            with open(target, "wb") as f:
+                f.write(content)
+    want_app = any(x.app for x in mutants)
+    configure = ["cmake", "-S", tree, "-B", build, "-DPASSPLOT_BENCH=OFF",
+                 "-DPASSPLOT_APP=" + ("ON" if want_app else "OFF")]
+    if run(configure, scratch).returncode != 0:
+        sys.exit("configure failed")
+
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", LANG="C")
+    core = (["passplot_plot_tests"], [[os.path.join(build, "tests/plot/passplot_plot_tests")]])
+    window = (["window_test"], [[os.path.join(build, "tests/app/window_test")]])
+
+    def tests_of(mutant):
+        return window if mutant.app else core
+
+    # The true code first: every test it runs must pass.
+    for targets, commands in ({tests_of(x)[0][0]: tests_of(x) for x in mutants}).values():
+        if run(["cmake", "--build", build, "--parallel", "2", "--target", *targets],
+               scratch).returncode != 0:
+            sys.exit("the true code does not build")
+        for command in commands:
+            if run(command, scratch, env).returncode != 0:
+                sys.exit("the true code fails its tests: " + " ".join(command))
+
+    survived = []
+    for mutant in mutants:
+        path = os.path.join(tree, mutant.path)
+        with open(path, encoding="utf-8") as f:
+            original = f.read()
+        text = original
+        for old, new in mutant.edits:
+            if text.count(old) != 1:
+                sys.exit(f"{mutant.name}: {old!r} is not in {mutant.path} exactly once")
+            text = text.replace(old, new)
+        try:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            targets, commands = tests_of(mutant)
+            built = run(["cmake", "--build", build, "--parallel", "2", "--target", *targets],
+                        scratch)
+            if built.returncode != 0:
+                verdict = "does not build"
+            else:
+                caught_by = []
+                for command in commands:
+                    result = run(command, scratch, env)
+                    if result.returncode < 0:
+                        running = [line.split()[-1] for line in result.stdout.splitlines()
+                                   if line.startswith(("[ RUN      ]", "QDEBUG", "PASS   :"))]
+                        where = running[-1] if running else os.path.basename(command[0])
+                        caught_by.append(f"{where} crashing (signal {-result.returncode})")
+                    elif result.returncode != 0:
+                        caught_by += sorted(failing_tests(result.stdout))
+                verdict = "killed" if caught_by else "SURVIVED"
+        finally:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(original)
+            # The restored file must be rebuilt even if its time stamp did not move on.
+            os.utime(path)
+        if verdict != "killed":
+            survived.append(mutant.name)
+        print(f"{verdict:15} {mutant.name}", flush=True)
+        if verdict == "killed":
+            print("                by " + ", ".join(caught_by), flush=True)
+
+    if not args.keep:
+        shutil.rmtree(scratch)
+    print(f"{len(mutants) - len(survived)} of {len(mutants)} killed")
+    return 1 if survived else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
