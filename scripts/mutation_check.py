@@ -28,10 +28,12 @@ class Mutant:
     # (text, replacement) pairs, each text found exactly once in the file.
     edits: list = field(default_factory=list)
     app: bool = False  # shows only through the window: needs the window tests
+    # Why no input can show it, for a change that is no fault; such mutants run only when named.
+    equivalent: str = ""
 
 
-def m(name, path, *pairs, app=False):
-    return Mutant(name, path, list(zip(pairs[0::2], pairs[1::2])), app)
+def m(name, path, *pairs, app=False, equivalent=""):
+    return Mutant(name, path, list(zip(pairs[0::2], pairs[1::2])), app, equivalent)
 
 
 CLICK = "plot/click.cpp"
@@ -67,6 +69,102 @@ MUTANTS = [
       "show(label::label21, D1 + d_zad);"),
     m("click-d-rasx-no-fabs", CLICK,
       "std::fabs(sin_degrees(u_rasx) * D1)", "(sin_degrees(u_rasx) * D1)"),
+    # Each stored value kept in long double instead.
+    m("click-x1-extended", CLICK,
+      "double x1 = static_cast<double>(sin_degrees(P1) * D1);",
+      "long double x1 = sin_degrees(P1) * D1;"),
+    m("click-y1-extended", CLICK,
+      "double y1 = static_cast<double>(cos_degrees(P1) * D1);",
+      "long double y1 = cos_degrees(P1) * D1;"),
+    m("click-x2-extended", CLICK,
+      "double x2 = static_cast<double>(sin_degrees(P2) * D2);",
+      "long double x2 = sin_degrees(P2) * D2;"),
+    m("click-y2-extended", CLICK,
+      "double y2 = static_cast<double>(cos_degrees(P2) * D2);",
+      "long double y2 = cos_degrees(P2) * D2;"),
+    m("click-dx-extended", CLICK,
+      "const double dx = static_cast<double>(static_cast<long double>(x2) - x1);",
+      "const long double dx = static_cast<long double>(x2) - x1;"),
+    m("click-dy-extended", CLICK,
+      "const double dy = static_cast<double>(static_cast<long double>(y2) - y1);",
+      "const long double dy = static_cast<long double>(y2) - y1;"),
+    m("click-s-extended", CLICK,
+      "const double s = static_cast<double>(norm(dx, dy));", "const long double s = norm(dx, dy);"),
+    m("click-u-extended", CLICK,
+      "const double u = static_cast<double>(arccos(static_cast<long double>(dx) / s));",
+      "const long double u = arccos(static_cast<long double>(dx) / s);"),
+    m("click-v-extended", CLICK,
+      "const double v = static_cast<double>((s / 10.0L) / (minutes / 60.0L));",
+      "const long double v = (s / 10.0L) / (minutes / 60.0L);"),
+    m("click-own-x1-extended", CLICK,
+      "std::sin(static_cast<long double>(u)) * v + x1)",
+      "std::sin(static_cast<long double>(u)) * v + sin_degrees(P1) * D1)"),
+    m("click-own-y1-extended", CLICK,
+      "std::cos(static_cast<long double>(u)) * v + y1)",
+      "std::cos(static_cast<long double>(u)) * v + cos_degrees(P1) * D1)"),
+    m("click-target-x2-extended", CLICK,
+      "double x2 = static_cast<double>(sin_degrees(P2) * D2);",
+      "long double x2 = static_cast<double>(sin_degrees(P2) * D2);",
+      "x2 = static_cast<double>(std::sin(static_cast<long double>(u)) * v + x1);",
+      "x2 = std::sin(static_cast<long double>(u)) * v + x1;"),
+    m("click-target-y2-extended", CLICK,
+      "double y2 = static_cast<double>(cos_degrees(P2) * D2);",
+      "long double y2 = static_cast<double>(cos_degrees(P2) * D2);",
+      "y2 = static_cast<double>(std::cos(static_cast<long double>(u)) * v + y1);",
+      "y2 = std::cos(static_cast<long double>(u)) * v + y1;"),
+    m("click-v-cel-extended", CLICK,
+      "const double v_cel = static_cast<double>(norm(x2, y2));",
+      "const long double v_cel = norm(x2, y2);"),
+    m("click-u-cel-extended", CLICK,
+      "const double u_cel = static_cast<double>(arccos(static_cast<long double>(x2) / v_cel));",
+      "const long double u_cel = arccos(static_cast<long double>(x2) / v_cel);"),
+    m("click-u-rasx-extended", CLICK,
+      "const double u_rasx = static_cast<double>(180.0L - (u * rad_to_deg - P1));",
+      "const long double u_rasx = 180.0L - (u * rad_to_deg - P1);",
+      "long double sin_degrees(double degrees) {", "long double sin_degrees(long double degrees) {"),
+    m("click-d-rasx-extended", CLICK,
+      "const double D_rasx = static_cast<double>(std::fabs(sin_degrees(u_rasx) * D1));",
+      "const long double D_rasx = std::fabs(sin_degrees(u_rasx) * D1);"),
+    m("click-peleng-rasx-extended", CLICK,
+      "const double Peleng_rasx = static_cast<double>(std::fabs(180.0L - (u_rasx + 90.0L)));",
+      "const long double Peleng_rasx = std::fabs(180.0L - (u_rasx + 90.0L));"),
+    m("click-label8-extended", CLICK,
+      "show(label::label8, static_cast<double>(u_cel * rad_to_deg));",
+      "show(label::label8, u_cel * rad_to_deg);"),
+    m("click-d-zad-extended", CLICK,
+      "const double d_zad = static_cast<double>(read(edit::edit7) / 10.0L);",
+      "const long double d_zad = read(edit::edit7) / 10.0L;"),
+    # Each label that goes to rounding from long double rounded to double first.
+    m("click-label20-double", CLICK,
+      "show(label::label20, D1 - static_cast<long double>(d_zad));",
+      "show(label::label20, static_cast<double>(D1 - static_cast<long double>(d_zad)));"),
+    m("click-label21-rounded-to-double", CLICK,
+      "show(label::label21, D1 + static_cast<long double>(d_zad));",
+      "show(label::label21, static_cast<double>(D1 + static_cast<long double>(d_zad)));"),
+    m("click-label17-double", CLICK,
+      "show(label::label17, P1 - arccos(d_zad / static_cast<long double>(D1)) * rad_to_deg);",
+      "show(label::label17,\n"
+      "       static_cast<double>(P1 - arccos(d_zad / static_cast<long double>(D1)) * rad_to_deg));"),
+    m("click-label18-double", CLICK,
+      "show(label::label18, arccos(d_zad / static_cast<long double>(D1)) * rad_to_deg + P1);",
+      "show(label::label18,\n"
+      "       static_cast<double>(arccos(d_zad / static_cast<long double>(D1)) * rad_to_deg + P1));"),
+    # A quotient inside a step rounded to double.
+    m("click-v-minutes60-double", CLICK, "(minutes / 60.0L)", "(minutes / 60.0)"),
+    m("click-u-quotient-double", CLICK,
+      "arccos(static_cast<long double>(dx) / s)", "arccos(dx / s)"),
+    m("click-u-cel-quotient-double", CLICK,
+      "arccos(static_cast<long double>(x2) / v_cel)", "arccos(x2 / v_cel)"),
+    m("click-label17-quotient-double", CLICK,
+      "show(label::label17, P1 - arccos(d_zad / static_cast<long double>(D1))",
+      "show(label::label17, P1 - arccos(d_zad / D1)"),
+    m("click-label18-quotient-double", CLICK,
+      "show(label::label18, arccos(d_zad / static_cast<long double>(D1))",
+      "show(label::label18, arccos(d_zad / D1)"),
+    m("click-d-zad-quotient-double", CLICK, "read(edit::edit7) / 10.0L", "read(edit::edit7) / 10.0",
+      equivalent="x / 10 of a double x is exact or has the repeating bits 0011 of 1/5 beyond its "
+      "first 53, so rounding it to long double never lands it on a halfway point between two "
+      "doubles: through long double or straight, it rounds to the same double"),
     # The floating-point guard.
     m("guard-x87-rounding-kept", "plot/fp_environment.cpp",
       "(saved_x87_control_ & ~detail::x87_rounding_mask)", "(saved_x87_control_)"),
@@ -105,7 +203,7 @@ def main():
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     args = parser.parse_args()
 
-    mutants = [x for x in MUTANTS if (args.app or not x.app)]
+    mutants = [x for x in MUTANTS if (args.app or not x.app) and not x.equivalent]
     if args.names:
         unknown = set(args.names) - {x.name for x in MUTANTS}
         if unknown:
@@ -113,7 +211,7 @@ def main():
         mutants = [x for x in MUTANTS if x.name in args.names]
     if args.list:
         for x in mutants:
-            print(x.name)
+            print(x.name + (" (equivalent: " + x.equivalent + ")" if x.equivalent else ""))
         return 0
 
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -184,7 +184,8 @@ TEST(Click, ComputesEachLabel) {
        {"0", "44", "87", "12", "0", "1", "-45", "135"}},
       // The rows below meet an exact half. Each is the side that the step-by-step extended
       // computation gives, checked apart from this code with every long double step done in
-      // 113-bit arithmetic and rounded to 64 bits, the sines and cosines included.
+      // 113-bit arithmetic and rounded to 64 bits, the sines, cosines and arc tangents taken
+      // in 113 bits and rounded too: they agree with the C library's to the last bit here.
       //
       // Relative motion 0.5 north in 12 minutes: v is exactly 0.5, and with no own motion the
       // target's speed norm(0.5, 3e-17) is exactly 0.5 (the square of the ratio vanishes
@@ -211,6 +212,49 @@ TEST(Click, ComputesEachLabel) {
        {"30", "1", "45", "1", "0", "0", "20"},
        {10, 0, 10, 5},
        {"0", "52", "52", "0", "-2", "2", over, over}},
+      // Each row below changes its texts if one of the rounding points changes: a value kept
+      // in long double where it is stored to double, or rounded to double where it goes on in
+      // long double. They were found by searching, next to the inputs where a label turns to
+      // the next integer, for inputs where the changed code and this code differ; the
+      // independent computation described above gives the same texts.
+      {"a bearing at passing of exactly 170.5 degrees (dx, s and u stored; dx / s in long "
+       "double)",
+       {"13.65356306356111", "50", "40", "45", "120", "7", "35"},
+       {10, 0, 10, 7},
+       {"7", "170", "32", "21", "4", "10", "60", "180"}},
+      {"a passing distance 2 ulps above 11.5 (dy stored)",
+       {"75", "30", "80", "20.195187320901223", "10", "20", "100"},
+       {10, 0, 10, 4},
+       {"12", "55", "32", "12", "10", "30", "-50", "70"}},
+      {"a bearing at passing of exactly 58.5 degrees (s, u and Peleng_rasx stored)",
+       {"30", "100", "28", "98", "30.44261374464363", "-13", "20"},
+       {16, 39, 16, 41},
+       {"7", "58", "105", "24", "-15", "-11", "-68", "129"}},
+      {"a target speed of exactly 12.5 (the own x1 stored, and u)",
+       {"20", "50", "28.678639152439974", "45", "120", "7", "35"},
+       {10, 0, 10, 7},
+       {"6", "151", "2", "12", "4", "10", "60", "180"}},
+      {"a target speed of exactly 107.5 (the own y1 and the target's y2 stored)",
+       {"30", "100", "28", "65.378662736173368", "45", "13", "20"},
+       {16, 39, 16, 41},
+       {"13", "11", "27", "108", "11", "15", "-36", "126"}},
+      {"a passing distance of exactly 6.5 (D_rasx stored)",
+       {"20", "50", "40", "45", "114.832970905472", "7", "35"},
+       {10, 0, 10, 7},
+       {"6", "158", "23", "19", "4", "10", "55", "175"}},
+      // 7 - 2.4999999999999996 is 4.5 + 2^-51 in long double, which rounds to 5; in double it
+      // would be a tie between 4.5 and its neighbour, giving 4.5 and then 4.
+      {"a speed change just above 4.5 (Label20 from long double)",
+       {"20", "50", "40", "45", "120", "7", "24.999999999999996"},
+       {10, 0, 10, 7},
+       {"7", "163", "22", "18", "5", "9", "51", "189"}},
+      // The course changes are -38.5 - 3e-17 and 128.5 + 3e-17 in long double: in double
+      // both would be exact halves.
+      {"course changes just beyond -38.5 and 128.5 (d_zad stored; d_zad / D1, Label17 and "
+       "Label18 in long double)",
+       {"30", "100", "28", "98", "45", "13", "14.716417789827874"},
+       {16, 39, 16, 41},
+       {"9", "44", "16", "10", "12", "14", "-39", "129"}},
   };
   for (const click_case& row : cases) {
     for (const caller_environment& caller : callers) {
