@@ -165,6 +165,34 @@ MUTANTS = [
       equivalent="x / 10 of a double x is exact or has the repeating bits 0011 of 1/5 beyond its "
       "first 53, so rounding it to long double never lands it on a halfway point between two "
       "doubles: through long double or straight, it rounds to the same double"),
+    # The window's side: each field read from its own control, each label written to its own.
+    m("window-edit4-reads-edit2", "app/Unit1.cpp",
+      "      case plot::edit::edit4:\n        return form_.Edit4;",
+      "      case plot::edit::edit4:\n        return form_.Edit2;", app=True),
+    m("window-edit7-reads-edit6", "app/Unit1.cpp",
+      "    return form_.Edit7;", "    return form_.Edit6;", app=True),
+    m("window-time-edit2-reads-time-edit1", "app/Unit1.cpp",
+      "(field == plot::time_edit::time_edit1 ? form_.TimeEdit1 : form_.TimeEdit2)",
+      "(form_.TimeEdit1)", app=True),
+    m("window-times-swapped", "app/Unit1.cpp",
+      "(field == plot::time_edit::time_edit1 ? form_.TimeEdit1 : form_.TimeEdit2)",
+      "(field == plot::time_edit::time_edit1 ? form_.TimeEdit2 : form_.TimeEdit1)", app=True,
+      equivalent="the interval is the same in either order"),
+    m("window-label8-written-to-label10", "app/Unit1.cpp",
+      "      case plot::label::label8:\n        return form_.Label8;",
+      "      case plot::label::label8:\n        return form_.Label10;", app=True),
+    m("window-label18-written-to-label17", "app/Unit1.cpp",
+      "      case plot::label::label18:\n        return form_.Label18;",
+      "      case plot::label::label18:\n        return form_.Label17;", app=True),
+    m("window-label21-left-unwritten", "app/Unit1.cpp",
+      "  void set_label_text(plot::label target, std::string_view text) override {\n",
+      "  void set_label_text(plot::label target, std::string_view text) override {\n"
+      "    if (target == plot::label::label21) return;\n", app=True),
+    m("window-label12-written-once", "app/Unit1.cpp",
+      "  void set_label_text(plot::label target, std::string_view text) override {\n",
+      "  void set_label_text(plot::label target, std::string_view text) override {\n"
+      "    if (target == plot::label::label12 && Label(target)->text() != \"Label12\") return;\n",
+      app=True),
     # The floating-point guard.
     m("guard-x87-rounding-kept", "plot/fp_environment.cpp",
       "(saved_x87_control_ & ~detail::x87_rounding_mask)", "(saved_x87_control_)"),
@@ -191,7 +219,8 @@ def failing_tests(output):
         if line.startswith("[  FAILED  ] ") and "," not in line and "listed below" not in line:
             names.add(line.split()[3])
         elif line.startswith("FAIL!  : "):
-            names.add(line.split()[2])
+            rest = line[len("FAIL!  : "):]
+            names.add(rest[:rest.index(")") + 1] if ")" in rest else rest.split()[0])
     return names or {"some test"}
 
 
@@ -203,7 +232,8 @@ def main():
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     args = parser.parse_args()
 
-    mutants = [x for x in MUTANTS if (args.app or not x.app) and not x.equivalent]
+    mutants = [x for x in MUTANTS
+               if (args.app or not x.app) and (args.list or not x.equivalent)]
     if args.names:
         unknown = set(args.names) - {x.name for x in MUTANTS}
         if unknown:
@@ -289,7 +319,8 @@ def main():
             survived.append(mutant.name)
         print(f"{verdict:15} {mutant.name}", flush=True)
         if verdict == "killed":
-            print("                by " + ", ".join(caught_by), flush=True)
+            shown = caught_by[:4] + ([f"{len(caught_by) - 4} more"] if len(caught_by) > 4 else [])
+            print("                by " + ", ".join(shown), flush=True)
 
     if not args.keep:
         shutil.rmtree(scratch)
