@@ -189,7 +189,7 @@ TEST(Click, ComputesEachLabel) {
       //
       // Relative motion 0.5 north in 12 minutes: v is exactly 0.5, and with no own motion the
       // target's speed norm(0.5, 3e-17) is exactly 0.5 (the square of the ratio vanishes
-      // beside 1), a tie that goes to 0; rounding anything upward on the way gives 1.
+      // beside 1), a tie that goes to 0; with the steps rounded upward it comes out at 1.
       {"a target speed of exactly 0.5",
        {"0", "0", "0", "1", "0", "0", "20"},
        {10, 0, 10, 12},
