@@ -2,6 +2,7 @@
 // The numbers themselves are the core's tests; here only that the window wires them.
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -354,6 +355,59 @@ class WindowTest : public QObject {
         QVERIFY2(form->rect().contains(in_window), qPrintable(control->objectName()));
       }
     }
+  }
+
+  // One field changed at a time, as a user changes it, between two clicks: every label that
+  // depends on the field takes a new text from the second click, and every other label keeps
+  // the defaults' one. So each field is read where it should be, and each label is written
+  // from its own value on every click. (The core's tests check the numbers themselves.)
+  void click_reads_each_field_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");     // for an edit field
+    QTest::addColumn<int>("minute_steps");  // for a time field: arrow keys on its minutes
+    QTest::addColumn<QStringList>("results");
+    const auto edit = [](const char* field, const char* typed, const QStringList& results) {
+      QTest::addRow("%s %s", field, typed) << QString(field) << QString(typed) << 0 << results;
+    };
+    edit("Edit1", "31", {"10", "37", "32", "14", "11", "15", "-36", "126"});
+    edit("Edit2", "110", {"13", "1", "27", "40", "11", "15", "-36", "126"});
+    edit("Edit3", "27", {"10", "38", "33", "14", "11", "15", "-36", "126"});
+    edit("Edit4", "90", {"13", "2", "25", "34", "11", "15", "-36", "126"});
+    edit("Edit5", "50", {"10", "39", "20", "11", "11", "15", "-31", "131"});
+    edit("Edit6", "14", {"10", "44", "12", "10", "12", "16", "-37", "127"});
+    edit("Edit7", "30", {"9", "44", "16", "10", "10", "16", "-32", "122"});
+    // 16:39 to 16:41 by default; the passing distance and bearing do not depend on the time.
+    QTest::newRow("TimeEdit1 16:38") << "TimeEdit1" << QString() << -1
+                                     << QStringList{"9", "44", "7", "9", "11", "15", "-36", "126"};
+    QTest::newRow("TimeEdit2 16:45")
+        << "TimeEdit2" << QString() << 4
+        << QStringList{"9", "44", "29", "11", "11", "15", "-36", "126"};
+  }
+
+  void click_reads_each_field() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, minute_steps);
+    QFETCH(QStringList, results);
+    auto form = MakeForm1();
+    ShowAndActivate(*form);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(ResultTexts(*form), kResultsOfDefaults);
+
+    if (auto* time = form->findChild<TTimeEdit*>(field)) {
+      time->setFocus();
+      time->setCurrentSection(QDateTimeEdit::MinuteSection);
+      for (int i = 0; i < std::abs(minute_steps); ++i) {
+        QTest::keyClick(time, minute_steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+      }
+    } else {
+      auto* edit = form->findChild<TEdit*>(field);
+      QVERIFY(edit != nullptr);
+      Type(edit, typed);
+      QCOMPARE(edit->text(), typed);
+    }
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(ResultTexts(*form), results);
   }
 
   void field_that_is_not_a_number_data() {

@@ -48,6 +48,63 @@ TEST(FpEnvironment, SetsTheFullMantissaAndGivesTheCallersBack) {
 
 namespace {
 
+// 1 + 2^-60 and 1 - 2^-60 in double, 1 + 2^-70 and 1 - 2^-70 in long double: each is 1 when
+// rounded to nearest, and a neighbour of 1 in the directed modes.
+bool rounds_to_nearest() {
+  volatile double one = 1.0;
+  volatile double tiny = 0x1p-60;
+  volatile long double one_long = 1.0L;
+  volatile long double tiny_long = 0x1p-70L;
+  const double sse_up = one + tiny;
+  const double sse_down = one - tiny;
+  const long double x87_up = one_long + tiny_long;
+  const long double x87_down = one_long - tiny_long;
+  return sse_up == 1.0 && sse_down == 1.0 && x87_up == 1.0L && x87_down == 1.0L;
+}
+
+TEST(FpEnvironment, RoundsToNearestWhateverTheCallersMode) {
+  const int saved = std::fegetround();
+  for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    SCOPED_TRACE(mode);
+    std::fesetround(mode);
+    bool nearest = false;
+    {
+      plot::fp_environment environment;
+      nearest = rounds_to_nearest();
+    }
+    const int after = std::fegetround();
+    std::fesetround(saved);
+    EXPECT_TRUE(nearest);
+    EXPECT_EQ(mode, after);
+  }
+}
+
+#if defined(__GLIBC__)
+// A caller that traps invalid operations (glibc's feenableexcept) gets NaN inside, not SIGFPE,
+// in long double (x87) and in double (SSE); its traps are on again after.
+TEST(FpEnvironment, MasksTheCallersTraps) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+  bool nan_long = false;
+  bool nan = false;
+  {
+    plot::fp_environment environment;
+    volatile long double zero_long = 0.0L;
+    volatile double zero = 0.0;
+    volatile long double quotient_long = zero_long / zero_long;
+    volatile double quotient = zero / zero;
+    nan_long = std::isnan(quotient_long);
+    nan = std::isnan(quotient);
+  }
+  const int traps = fegetexcept();
+  fedisableexcept(FE_ALL_EXCEPT);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_TRUE(nan_long);
+  EXPECT_TRUE(nan);
+  EXPECT_EQ(FE_INVALID | FE_DIVBYZERO, traps);
+}
+#endif
+
 // Raised flags of the caller stay raised, and those raised inside go: here an invalid
 // operation, 0 * infinity, in long double (x87) and in double (SSE).
 TEST(FpEnvironment, GivesTheCallersFlagsBackExactly) {

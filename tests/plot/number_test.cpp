@@ -59,6 +59,24 @@ TEST(Number, AcceptsTheGrammarWithTheGivenSeparator) {
       {".", "1.000000000000000111035854989671722847788259969092905521392822265625", 1.0},
       // Likewise 2^53 + 1 + 0.0001, which rounds straight to double as 2^53 + 2.
       {".", "9007199254740993.0001", 9007199254740992.0},
+      // 2905 * 10^28 lies 0.716 of an extended ulp above an extended value and just below a
+      // halfway point between doubles: rounded up to extended it reaches that halfway point,
+      // a tie that goes to the even double (once rounded it would be 0x1.6ea99ccb6f31fp+104).
+      // 10^28 is no longer exact in extended: the exact fast path must stop at 10^27.
+      {".", "2905e28", 0x1.6ea99ccb6f32p+104},
+      // Above the largest double yet below the halfway point to 2^1024: the largest double.
+      {".", "1.7976931348623158e308", std::numeric_limits<double>::max()},
+      {".", "-1.7976931348623158e308", -std::numeric_limits<double>::max()},
+      // The halfway point itself, max + 2^970, is a tie to the even neighbour, 2^1024: infinity.
+      {".",
+       "179769313486231580793728971405303415079934132710037826936173778980444968292764"
+       "750946649017977587207096330286416692887910946555547851940402630657488671505820"
+       "681908902000708383676273854845817711531764475730270069855571366959622842914819"
+       "860834936475292719074168444365510704342711559699508093042880177904174497792",
+       inf},
+      // Below the halfway point by less than half an extended ulp (2^959): extended rounds it
+      // to the halfway point, and then it is the same tie.
+      {".", "1.7976931348623158079e308", inf},
       {",", "12,5", 12.5},
       {",", " -30 ", -30.0},
       {",", ",", 0.0},
@@ -82,15 +100,42 @@ struct rejected_case {
 
 TEST(Number, RejectsEverythingElse) {
   const rejected_case cases[] = {
-      {".", ""},          {".", "   "},          {".", "+"},     {".", "-"},     {".", "+-1"},
-      {".", "- 1"},       {".", "1 000"},        {".", "1.2.3"}, {".", "12,5"},  {".", "e5"},
-      {".", "1e"},        {".", "1e+"},          {".", "1e2.5"}, {".", "1 e2"},  {".", "INF"},
-      {".", "inf"},       {".", "NAN"},          {".", "0x10"},  {".", "\t1"},   {".", "1\t"},
-      {".", "1\n"},       {".", "\u0661\u0662"},  // Arabic-Indic digits
-      {".", "1e4999"},                            // beyond the extended range
-      {".", "-1e4933"},   {".", "1e5000"},        // a digit after the exponent has reached 500
-      {".", "1e-5000"},   {".", "1e-00005000"},  {",", "12.5"},  {",", "1,2,3"}, {"\u066B", "12.5"},
-      {"\u066B", "12,5"}, {"\u066B", "12\xD9"},  // the first byte of the separator only
+      {".", ""},
+      {".", "   "},
+      {".", "+"},
+      {".", "-"},
+      {".", "+-1"},
+      {".", "- 1"},
+      {".", "1 000"},
+      {".", "1.2.3"},
+      {".", "12,5"},
+      {".", "e5"},
+      {".", "1e"},
+      {".", "1e+"},
+      {".", "1e2.5"},
+      {".", "1 e2"},
+      {".", "INF"},
+      {".", "inf"},
+      {".", "NAN"},
+      {".", "0x10"},
+      {".", "\t1"},
+      {".", "1\t"},
+      {".", "1\n"},
+      {".", "\u0661\u0662"},  // Arabic-Indic digits
+      {".", "1e4999"},        // beyond the extended range
+      {".", "-1e4933"},
+      {".", "1e5000"},  // a digit after the exponent has reached 500
+      {".", "1e-5000"},
+      {".", "1e-00005000"},
+      {",", "12.5"},
+      {",", "1,2,3"},
+      {"\u066B", "12.5"},
+      {"\u066B", "12,5"},
+      {"\u066B", "12\xD9"},  // the first byte of the separator only
+      // U+0661 and U+0660 (Arabic-Indic one and zero) start with the separator's first byte.
+      {"\u066B", "\u0661"},
+      {"\u066B", "1\u0660"},
+      {"\u066B", "\u0661\u066B5"},
   };
   for (const rejected_case& row : cases) {
     SCOPED_TRACE("separator \"" + std::string(row.separator) + "\", text \"" + row.text + "\"");
@@ -131,6 +176,12 @@ TEST(Number, LongTextsAreCutWithoutLosingTheRounding) {
   EXPECT_TRUE(same_bits(1.0, plot::number(tie, {"."})));
   EXPECT_TRUE(
       same_bits(0x1.0000000000001p0, plot::number(tie + std::string(20000, '0') + "1", {"."})));
+  // Any cut digit that is not zero breaks it, not only the last one.
+  EXPECT_TRUE(
+      same_bits(0x1.0000000000001p0, plot::number(tie + std::string(12000, '0') + "10", {"."})));
+  EXPECT_TRUE(same_bits(
+      0x1.0000000000001p0,
+      plot::number(tie + std::string(12000, '0') + "1" + std::string(20000, '0'), {"."})));
 }
 
 // The C library's strtold, in the C locale this test runs in, reads the same texts exactly.
