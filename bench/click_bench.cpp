@@ -2,43 +2,22 @@
 // arc tangent and square-root calls at long double: the floor under any implementation.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
+#include "memory_form.h"
 #include "plot/click.h"
 #include "plot/geometry.h"
 
 namespace {
 
-class defaults_form : public plot::form {
- public:
-  std::string edit_text(plot::edit field) const override {
-    return edits_[static_cast<std::size_t>(field)];
-  }
-  double time_value(plot::time_edit field) const override {
-    return field == plot::time_edit::time_edit1 ? 999 / 1440.0 : 1001 / 1440.0;
-  }
-  void set_label_text(plot::label target, std::string_view text) override {
-    labels_[static_cast<std::size_t>(target)] = text;
-  }
-  const std::string& label_text(plot::label target) const {
-    return labels_[static_cast<std::size_t>(target)];
-  }
-
- private:
-  std::array<std::string, 7> edits_ = {"30", "100", "28", "98", "45", "13", "20"};
-  std::array<std::string, 8> labels_;
-};
-
 void BM_click_defaults(benchmark::State& state) {
-  defaults_form form;
+  plot_test::memory_form form(plot_test::memory_form::record::latest_texts);
   for (auto _ : state) {
     plot::click(form, {"."});
     benchmark::ClobberMemory();
   }
-  if (form.label_text(plot::label::label18) != "126") {
+  if (form.results() != plot_test::default_results) {
     state.SkipWithError("wrong result");
   }
 }

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "memory_form.h"
 #include "plot/click.h"
 #include "plot/conversion_error.h"
 #include "plot/number.h"
@@ -36,8 +37,6 @@
 namespace {
 
 using plot::edit;
-using plot::label;
-using plot::time_edit;
 
 struct fields {
   plot::number_format format;
@@ -83,48 +82,34 @@ fields parse(std::string_view input) {
   return result;
 }
 
-// A window in memory that logs each read and write, in the order they come.
-class fake_form : public plot::form {
- public:
-  explicit fake_form(const fields& f) : fields_(f) {}
-
-  std::string edit_text(edit field) const override {
-    log.push_back("Edit" + std::to_string(static_cast<int>(field) + 1));
-    return fields_.edits[static_cast<std::size_t>(field)];
-  }
-  double time_value(time_edit field) const override {
-    log.push_back("TimeEdit" + std::to_string(static_cast<int>(field) + 1));
-    return fields_.times[static_cast<std::size_t>(field)];
-  }
-  void set_label_text(label target, std::string_view text) override {
-    static constexpr const char* names[] = {"Label8",  "Label10", "Label12", "Label14",
-                                            "Label17", "Label18", "Label20", "Label21"};
-    log.push_back(std::string(names[static_cast<std::size_t>(target)]) + " " + std::string(text));
-    texts.emplace_back(text);
-  }
-
-  mutable std::vector<std::string> log;
-  std::vector<std::string> texts;
-  std::optional<std::string> error;  // the text the conversion error names, if the click failed
-
- private:
-  const fields& fields_;
-};
-
-[[noreturn]] void fail(const char* what, const fake_form& form) {
+// The click's reads and writes, the written texts in their place, as far as 200 bytes each.
+[[noreturn]] void fail(const char* what, const plot_test::memory_form& form) {
   std::fprintf(stderr, "%s; the click's reads and writes:\n", what);
+  std::size_t written = 0;
   for (const std::string& entry : form.log) {
-    std::fprintf(stderr, "  %.200s\n", entry.c_str());
+    const bool write = entry.starts_with("Label") && written < form.writes.size();
+    std::fprintf(stderr, "  %s %.200s\n", entry.c_str(),
+                 write ? form.writes[written++].second.c_str() : "");
   }
   std::abort();
 }
 
-void run_click(fake_form& form, const fields& f) {
+// The window holding the input's fields.
+plot_test::memory_form form_of(const fields& f) {
+  plot_test::memory_form form;
+  form.edits = f.edits;
+  form.times = f.times;
+  return form;
+}
+
+// Clicks; returns the text the conversion error names, if the click failed.
+std::optional<std::string> run_click(plot_test::memory_form& form, const fields& f) {
   try {
     plot::click(form, f.format);
   } catch (const plot::conversion_error& error) {
-    form.error = error.text();
+    return error.text();
   }
+  return std::nullopt;
 }
 
 // "-36", "0", "1E15", "-9.22337203685478E18": an integer below 10^15 in plain digits, or its 15
@@ -204,13 +189,12 @@ class caller_environment {
 };
 
 // The reads and writes the click must make: the fixed order, cut after the first field that
-// number() rejects.
-std::vector<std::string> expected_reads(const fields& f, const std::vector<std::string>& texts,
-                                        std::optional<std::string>& error) {
+// number() rejects, whose text is then the error's.
+std::vector<std::string> expected_log(const fields& f, std::optional<std::string>& error) {
   static constexpr std::array<edit, 4> first = {edit::edit1, edit::edit2, edit::edit3, edit::edit4};
   std::vector<std::string> log;
   const auto read = [&](edit field) {
-    log.push_back("Edit" + std::to_string(static_cast<int>(field) + 1));
+    log.push_back(plot_test::edit_name(field));
     const std::string& text = f.edits[static_cast<std::size_t>(field)];
     if (!plot::try_number(text, f.format)) {
       error = text;
@@ -218,10 +202,10 @@ std::vector<std::string> expected_reads(const fields& f, const std::vector<std::
     }
     return true;
   };
-  static constexpr const char* names[] = {"Label12", "Label14", "Label8",  "Label10",
-                                          "Label20", "Label21", "Label17", "Label18"};
-  const auto write = [&](std::size_t k) {
-    log.push_back(std::string(names[k]) + " " + (k < texts.size() ? texts[k] : "(missing)"));
+  const auto write = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+      log.emplace_back(plot_test::write_order_names[k]);
+    }
   };
   for (edit field : first) {
     if (!read(field)) {
@@ -232,15 +216,11 @@ std::vector<std::string> expected_reads(const fields& f, const std::vector<std::
   if (!read(edit::edit5) || !read(edit::edit6)) {
     return log;
   }
-  for (std::size_t k = 0; k < 4; ++k) {
-    write(k);
-  }
+  write(0, 4);
   if (!read(edit::edit7)) {
     return log;
   }
-  for (std::size_t k = 4; k < 8; ++k) {
-    write(k);
-  }
+  write(4, 8);
   return log;
 }
 
@@ -249,31 +229,32 @@ std::vector<std::string> expected_reads(const fields& f, const std::vector<std::
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fields f = parse(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  fake_form first(f);
-  run_click(first, f);
+  plot_test::memory_form first = form_of(f);
+  const std::optional<std::string> error = run_click(first, f);
 
   std::optional<std::string> expected_error;
-  if (expected_reads(f, first.texts, expected_error) != first.log) {
+  if (expected_log(f, expected_error) != first.log) {
     fail("the click's reads and writes are not in their fixed order", first);
   }
-  if (expected_error != first.error) {
+  if (expected_error != error) {
     fail("the click did not fail with the first rejected field's conversion error", first);
   }
-  for (const std::string& text : first.texts) {
+  for (const std::string& text : first.texts()) {
     if (!is_label_text(text, f.format.decimal_separator)) {
       fail("a label text is not an integer text", first);
     }
   }
 
-  fake_form second(f);
+  plot_test::memory_form second = form_of(f);
+  std::optional<std::string> second_error;
   {
     const caller_environment environment(f.environment);
-    run_click(second, f);
+    second_error = run_click(second, f);
     if (!environment.unchanged()) {
       fail("the click did not restore the caller's floating-point environment", second);
     }
   }
-  if (second.log != first.log || second.error != first.error) {
+  if (second.log != first.log || second.writes != first.writes || second_error != error) {
     fail("a second click on the same fields differs from the first", second);
   }
   return 0;

@@ -5,73 +5,32 @@
 #include <array>
 #include <cfenv>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "memory_form.h"
 #include "plot/conversion_error.h"
 
 namespace {
 
 using plot::edit;
-using plot::label;
-using plot::time_edit;
-
-// The fields of the window in memory, with the window's defaults, and every label write in
-// the order it was made.
-class fake_form : public plot::form {
- public:
-  std::array<std::string, 7> edits = {"30", "100", "28", "98", "45", "13", "20"};
-  std::array<double, 2> times = {at(16, 39), at(16, 41)};
-  std::vector<std::pair<label, std::string>> writes;
-  mutable std::vector<std::string> log;  // "Edit1", "TimeEdit2", "Label12" ... as they happen
-
-  static double at(int hours, int minutes) { return (hours * 60 + minutes) / 1440.0; }
-
-  std::string& operator[](edit field) { return edits[static_cast<std::size_t>(field)]; }
-
-  std::string edit_text(edit field) const override {
-    log.push_back("Edit" + std::to_string(static_cast<int>(field) + 1));
-    return edits[static_cast<std::size_t>(field)];
-  }
-  double time_value(time_edit field) const override {
-    log.push_back("TimeEdit" + std::to_string(static_cast<int>(field) + 1));
-    return times[static_cast<std::size_t>(field)];
-  }
-  void set_label_text(label target, std::string_view text) override {
-    static constexpr const char* names[] = {"Label8",  "Label10", "Label12", "Label14",
-                                            "Label17", "Label18", "Label20", "Label21"};
-    log.push_back(names[static_cast<std::size_t>(target)]);
-    writes.emplace_back(target, std::string(text));
-  }
-
-  // The texts in the order Label12, Label14, Label8, Label10, Label20, Label21, Label17,
-  // Label18, which is also the order they are written in.
-  std::vector<std::string> texts() const {
-    std::vector<std::string> result;
-    for (const auto& write : writes) {
-      result.push_back(write.second);
-    }
-    return result;
-  }
-};
+using plot_test::memory_form;
 
 const std::string over = "-9.22337203685478E18";
 
 using texts = std::vector<std::string>;
 
-TEST(Click, DefaultsGiveTheWorkedExample) {
-  fake_form form;
-  plot::click(form, {"."});
-  EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
-}
+// The texts the click writes on the window's defaults, Label12 first.
+const texts defaults(plot_test::default_results.begin(), plot_test::default_results.end());
 
 TEST(Click, ReadsAndWritesInItsFixedOrder) {
-  fake_form form;
+  memory_form form;
   plot::click(form, {"."});
-  EXPECT_EQ((texts{"Edit1", "Edit2", "Edit3", "Edit4", "TimeEdit2", "TimeEdit1", "Edit5", "Edit6",
-                   "Label12", "Label14", "Label8", "Label10", "Edit7", "Label20", "Label21",
-                   "Label17", "Label18"}),
-            form.log);
+  const auto& labels = plot_test::write_order_names;  // Label12, Label14, ...
+  texts expected = {"Edit1", "Edit2", "Edit3", "Edit4", "TimeEdit2", "TimeEdit1", "Edit5", "Edit6"};
+  expected.insert(expected.end(), labels.begin(), labels.begin() + 4);
+  expected.push_back("Edit7");
+  expected.insert(expected.end(), labels.begin() + 4, labels.end());
+  EXPECT_EQ(expected, form.log);
 }
 
 // A caller's floating-point settings, which the click sets aside while it runs: a rounding
@@ -94,7 +53,7 @@ const caller_environment callers[] = {
 };
 
 // Clicks from inside the caller's environment; the test's own one comes back after.
-void click_from(const caller_environment& caller, fake_form& form) {
+void click_from(const caller_environment& caller, memory_form& form) {
   struct restore {
     int rounding = std::fegetround();
     ~restore() {
@@ -124,10 +83,10 @@ struct click_case {
 
 TEST(Click, ComputesEachLabel) {
   const click_case cases[] = {
-      {"defaults",
+      {"defaults, the worked example",
        {"30", "100", "28", "98", "45", "13", "20"},
        {16, 39, 16, 41},
-       {"9", "44", "16", "10", "11", "15", "-36", "126"}},
+       defaults},
       {"second worked example",
        {"10", "100", "11", "88", "0", "12", "20"},
        {10, 0, 10, 3},
@@ -135,7 +94,7 @@ TEST(Click, ComputesEachLabel) {
       {"times in the other order give the same interval",
        {"30", "100", "28", "98", "45", "13", "20"},
        {16, 41, 16, 39},
-       {"9", "44", "16", "10", "11", "15", "-36", "126"}},
+       defaults},
       {"a negative set distance swaps the changes",
        {"30", "100", "28", "98", "45", "13", "-20"},
        {16, 39, 16, 41},
@@ -259,10 +218,10 @@ TEST(Click, ComputesEachLabel) {
   for (const click_case& row : cases) {
     for (const caller_environment& caller : callers) {
       SCOPED_TRACE(testing::Message() << row.name << ", " << caller.name);
-      fake_form form;
+      memory_form form;
       form.edits = row.edits;
-      form.times = {fake_form::at(row.times[0], row.times[1]),
-                    fake_form::at(row.times[2], row.times[3])};
+      form.times = {plot_test::at(row.times[0], row.times[1]),
+                    plot_test::at(row.times[2], row.times[3])};
       click_from(caller, form);
       EXPECT_EQ(row.expected, form.texts());
     }
@@ -270,7 +229,7 @@ TEST(Click, ComputesEachLabel) {
 }
 
 TEST(Click, WritesTheOverflowTextWithTheSeparator) {
-  fake_form form;
+  memory_form form;
   form[edit::edit3] = "30";
   form[edit::edit4] = "100";
   plot::click(form, {","});
@@ -278,10 +237,10 @@ TEST(Click, WritesTheOverflowTextWithTheSeparator) {
 }
 
 TEST(Click, ReadsWithTheSeparatorItIsGiven) {
-  fake_form form;
+  memory_form form;
   form[edit::edit6] = "13,0";
   plot::click(form, {","});
-  EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
+  EXPECT_EQ(defaults, form.texts());
 
   form[edit::edit6] = "13.0";
   form.writes.clear();
@@ -304,7 +263,7 @@ TEST(Click, StopsAtTheFirstBadFieldKeepingTheLabelsWritten) {
   for (const failure_case& row : cases) {
     SCOPED_TRACE(testing::Message()
                  << "Edit" << static_cast<int>(row.field) + 1 << " \"" << row.text << "\"");
-    fake_form form;
+    memory_form form;
     form[row.field] = row.text;
     try {
       plot::click(form, {"."});
@@ -313,20 +272,19 @@ TEST(Click, StopsAtTheFirstBadFieldKeepingTheLabelsWritten) {
       EXPECT_EQ("'" + row.text + "' is not a valid floating point value", error.what());
     }
     ASSERT_EQ(row.labels_written, form.writes.size());
-    const texts first_four = {"9", "44", "16", "10"};
-    EXPECT_EQ(texts(first_four.begin(), first_four.begin() + row.labels_written), form.texts());
+    EXPECT_EQ(texts(defaults.begin(), defaults.begin() + row.labels_written), form.texts());
   }
 }
 
 TEST(Click, SameFieldsSameTextsEveryTime) {
-  fake_form form;
+  memory_form form;
   form[edit::edit7] = "";
   EXPECT_THROW(plot::click(form, {"."}), plot::conversion_error);
   form[edit::edit7] = "20";
   for (int i = 0; i < 3; ++i) {
     form.writes.clear();
     plot::click(form, {"."});
-    EXPECT_EQ((texts{"9", "44", "16", "10", "11", "15", "-36", "126"}), form.texts());
+    EXPECT_EQ(defaults, form.texts());
   }
 }
 
@@ -334,7 +292,7 @@ TEST(Click, RestoresTheCallersFloatingPointEnvironment) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const int saved = std::fegetround();
   std::fesetround(FE_UPWARD);
-  fake_form form;
+  memory_form form;
   form[edit::edit3] = "30";
   form[edit::edit4] = "100";  // 0/0 inside
   plot::click(form, {"."});
