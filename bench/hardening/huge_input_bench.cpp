@@ -15,12 +15,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "hostile_support.h"
 #include "huge_texts.h"
 #include "plot/conversion_error.h"
 #include "plot/number.h"
+#include "window_support.h"
 
 using namespace passplot_hardening;
+using namespace passplot_test;
 
 namespace {
 
@@ -74,18 +75,12 @@ TForm1& Window() {
   return *form;
 }
 
-void ResetFields() {
-  for (int field = 0; field < 7; ++field) {
-    EditField(Window(), field)->setText(DefaultTexts()[field]);
-  }
-}
-
 void BM_click_defaults_baseline(benchmark::State& state) {
-  ResetFields();
+  SetDefaults(Window());
   for (auto _ : state) {
     Window().Button1->click();
   }
-  if (LabelTexts(Window()) != DefaultResults()) {
+  if (ResultTexts(Window()) != DefaultResults()) {
     state.SkipWithError("wrong labels");
   }
 }
@@ -93,15 +88,15 @@ BENCHMARK(BM_click_defaults_baseline)->Unit(benchmark::kMicrosecond);
 
 // Edit1 holds 1,000,000 zeros then 30: read, the labels are the defaults'.
 void BM_click_million_read(benchmark::State& state) {
-  ResetFields();
+  SetDefaults(Window());
   Window().Edit1->setText(HugeText(HugeKind::ZerosThenValue, QStringLiteral("30"), kLength));
   for (auto _ : state) {
     Window().Button1->click();
   }
-  if (LabelTexts(Window()) != DefaultResults()) {
+  if (ResultTexts(Window()) != DefaultResults()) {
     state.SkipWithError("wrong labels");
   }
-  ResetFields();
+  SetDefaults(Window());
 }
 BENCHMARK(BM_click_million_read)->Unit(benchmark::kMillisecond);
 
@@ -136,16 +131,16 @@ void ShowAndClose(QMessageBox& box) {
 // The error box as the window shows it, through a real click on a rejected text (seconds).
 void BM_error_box_as_shown(benchmark::State& state) {
   const auto kind = static_cast<HugeKind>(state.range(0));
-  ResetFields();
+  SetDefaults(Window());
   Window().Edit2->setText(HugeText(kind, QStringLiteral("100"), kLength));
   bool shown = true;
   for (auto _ : state) {
-    shown = ClickAndCloseBox(Window()).box_shown && shown;
+    shown = ClickAndCloseBox(Window()).shown && shown;
   }
   if (!shown) {
     state.SkipWithError("no error box");
   }
-  ResetFields();
+  SetDefaults(Window());
 }
 BENCHMARK(BM_error_box_as_shown)
     ->ArgName("kind")
@@ -180,10 +175,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  Application->Initialize(argc, argv);
+  const TestApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Application->Finalize();
   return 0;
 }

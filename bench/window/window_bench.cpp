@@ -8,34 +8,23 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <QTime>
-
-#include "Unit1.h"
-#include "platform/TApplication.h"
-#include "platform/TTimeEdit.h"
 #include "plot/click.h"
 #include "startup.h"
+#include "window_support.h"
 
 namespace {
 
 constexpr int kRepetitions = 15;
 // Starts vary more (the machine's load, the X server), so they get more repetitions.
 constexpr int kStartRepetitions = 41;
-
-// The texts the click writes on the window's defaults, Label12 ... Label18 in writing order.
-const std::array<const char*, 8> kExpected = {"9", "44", "16", "10", "11", "15", "-36", "126"};
-
-double FixedClock() {
-  return EncodeTime(16, 39);
-}
 
 // Per call of a click benchmark: its iteration count and nanoseconds per click. The library
 // also calls with small counts while it works out how many iterations a repetition needs; the
@@ -55,47 +44,23 @@ void TimeClicks(benchmark::State& state, const std::string& label, Click click) 
 }
 
 void BM_click_through_window(benchmark::State& state) {
-  auto form = TForm::Create<TForm1>(FixedClock);
-  form->show();
+  const auto form = passplot_test::MakeShownForm();
   TimeClicks(state, "window", [&] { form->Button1->click(); });
-  const std::array<TLabel*, 8> labels = {form->Label12, form->Label14, form->Label8,
-                                         form->Label10, form->Label20, form->Label21,
-                                         form->Label17, form->Label18};
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (labels[i]->text() != QString(kExpected[i])) {
-      state.SkipWithError("wrong label text");
-    }
+  if (passplot_test::ResultTexts(*form) != passplot_test::DefaultResults()) {
+    state.SkipWithError("wrong label text");
   }
 }
 BENCHMARK(BM_click_through_window)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // The same defaults in plain strings: what the click costs without the widgets.
-class MemoryForm final : public plot::form {
- public:
-  std::string edit_text(plot::edit field) const override {
-    return edits_[static_cast<std::size_t>(field)];
-  }
-  double time_value(plot::time_edit field) const override {
-    return field == plot::time_edit::time_edit1 ? EncodeTime(16, 39) : EncodeTime(16, 41);
-  }
-  void set_label_text(plot::label target, std::string_view text) override {
-    labels_[static_cast<std::size_t>(target)] = text;
-  }
-  std::string label(plot::label target) const { return labels_[static_cast<std::size_t>(target)]; }
-
- private:
-  std::array<std::string, 7> edits_ = {"30", "100", "28", "98", "45", "13", "20"};
-  std::array<std::string, 8> labels_;
-};
-
 void BM_click_core_only(benchmark::State& state) {
-  MemoryForm form;
+  plot_test::memory_form form(plot_test::memory_form::record::latest_texts);
   const plot::number_format format;
   TimeClicks(state, "core", [&] {
     plot::click(form, format);
     benchmark::ClobberMemory();
   });
-  if (form.label(plot::label::label18) != "126") {
+  if (form.results() != plot_test::default_results) {
     state.SkipWithError("wrong label text");
   }
 }
@@ -190,7 +155,7 @@ void PrintStartupSummary() {
 int main(int argc, char* argv[]) {
   // The click benchmarks need widgets but no screen; the programs started get the X server.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  Application->Initialize(argc, argv);
+  const passplot_test::TestApplication application(argc, argv);
 
   std::unique_ptr<XServer> server;
   try {
@@ -224,7 +189,5 @@ int main(int argc, char* argv[]) {
   PrintStartupSummary();
 
   g_server = nullptr;
-  server.reset();
-  Application->Finalize();
   return 0;
 }

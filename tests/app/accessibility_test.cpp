@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "test_support.h"
+#include "window_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "platform/TFormatSettings.h"
-#include "test_support.h"
+#include "window_support.h"
 
 using passplot_test::CloseBy;
 using passplot_test::ErrorBoxCloser;

@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "platform/TLabel.h"
-#include "test_support.h"
+#include "window_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/TFormatSettings.h"
 #include "platform/TTimeEdit.h"
-#include "test_support.h"
+#include "window_support.h"
 
 using passplot_test::MakeForm1;
 using passplot_test::ScriptedClock;

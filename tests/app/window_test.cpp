@@ -19,11 +19,12 @@
 #include <QTimer>
 
 #include "platform/TExceptionDialog.h"
-#include "test_support.h"
+#include "window_support.h"
 
 using passplot_test::CloseBy;
 using passplot_test::ErrorBoxCloser;
 using passplot_test::MakeForm1;
+using passplot_test::ResultTexts;
 
 Q_DECLARE_METATYPE(CloseBy)
 
@@ -81,21 +82,10 @@ const Placement kPlacements[] = {
     {"Label10", "Panel5", {217, 0, 56, 48}, {217, 0, 56, 48}},
 };
 
-// The result labels in the order the click writes them.
-const char* const kResultLabels[] = {"Label12", "Label14", "Label8",  "Label10",
-                                     "Label20", "Label21", "Label17", "Label18"};
-
-QStringList ResultTexts(const TForm1& form) {
-  QStringList texts;
-  for (const char* name : kResultLabels) {
-    texts << form.findChild<TLabel*>(name)->text();
-  }
-  return texts;
-}
-
-const QStringList kNamesBeforeAnyClick = {"Label12", "Label14", "Label8",  "Label10",
-                                          "Label20", "Label21", "Label17", "Label18"};
-const QStringList kResultsOfDefaults = {"9", "44", "16", "10", "11", "15", "-36", "126"};
+const QStringList kNamesBeforeAnyClick = passplot_test::ResultLabelNames();
+const QStringList kResultsOfDefaults = passplot_test::DefaultResults();
+// After a click that fails at Edit7: the first four labels written, the others as they were.
+const QStringList kFirstFourWritten = kResultsOfDefaults.mid(0, 4) + kNamesBeforeAnyClick.mid(4);
 
 // Replaces the field's text as a user does: select all, delete, type.
 void Type(QLineEdit* edit, const QString& text) {
@@ -415,8 +405,6 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("results");
-    const QStringList first_four_written = {"9",       "44",      "16",      "10",
-                                            "Label20", "Label21", "Label17", "Label18"};
     // Markup is shown as typed, never interpreted.
     QTest::newRow("Edit1 with markup")
         << "Edit1"
@@ -432,11 +420,11 @@ class WindowTest : public QObject {
         << "'13 kn' is not a valid floating point value." << kNamesBeforeAnyClick;
     QTest::newRow("Edit7 empty") << "Edit7"
                                  << ""
-                                 << "'' is not a valid floating point value." << first_four_written;
+                                 << "'' is not a valid floating point value." << kFirstFourWritten;
     QTest::newRow("Edit7 in words")
         << "Edit7"
         << "двадцать"
-        << "'двадцать' is not a valid floating point value." << first_four_written;
+        << "'двадцать' is not a valid floating point value." << kFirstFourWritten;
   }
 
   // The error box as the default handler shows it; the labels read before the bad field are
@@ -491,8 +479,7 @@ class WindowTest : public QObject {
       QCOMPARE(closer.seen().text, QString("'' is not a valid floating point value."));
       QVERIFY(closer.seen().closed);
     }
-    QCOMPARE(ResultTexts(*form),
-             QStringList({"9", "44", "16", "10", "Label20", "Label21", "Label17", "Label18"}));
+    QCOMPARE(ResultTexts(*form), kFirstFourWritten);
     QVERIFY(form->isVisible());
 
     Type(form->Edit7, "20");
@@ -573,20 +560,13 @@ class WindowTest : public QObject {
     ShowAndActivate(*form);
     const QString typed = QString(1000, u'7') + u'x';
     form->Edit7->setText(typed);
-    QString text;
-    QString details;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      text = box->text();
-      details = box->detailedText();
-      box->done(QMessageBox::Ok);
-    });
+    ErrorBoxCloser closer(CloseBy::Program);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(closer.seen().closed);
     const QString message =
         u'\'' + typed + QStringLiteral("' is not a valid floating point value.");
-    QCOMPARE(details, message);
-    QCOMPARE(text, message.left(50) + QStringLiteral(" … ") + message.right(50));
+    QCOMPARE(closer.seen().details, message);
+    QCOMPARE(closer.seen().text, message.left(50) + QStringLiteral(" … ") + message.right(50));
   }
 
   // A tap on a field puts the focus there, a double tap selects the word, and a long tap opens

@@ -1,19 +1,25 @@
 // Preloaded into the real program (LD_PRELOAD) to use it as a user would, with no input device:
 // once the main window is shown it clicks the calculate button, then types a text that is no
 // number into Edit7 and clicks again, closes the error box that opens, and closes the window.
-// It prints the label texts and the error box's message to standard error, and writes nothing
-// else, so that what the program itself opens and writes can be watched from outside.
+// It prints the label texts (and whether they are the defaults' results) and the error box's
+// message to standard error, and writes nothing else, so that what the program itself opens and
+// writes can be watched from outside.
 
+#include <cstddef>
 #include <cstdio>
+#include <string_view>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+
+#include "memory_form.h"
 
 namespace {
 
@@ -26,14 +32,20 @@ QWidget* MainWindow() {
   return nullptr;
 }
 
+// Prints each result label's text, then whether they are the texts of the window's defaults.
 void PrintLabels(QWidget* window) {
-  static const char* const names[] = {"Label12", "Label14", "Label8",  "Label10",
-                                      "Label20", "Label21", "Label17", "Label18"};
-  for (const char* name : names) {
-    const auto* label = window->findChild<QLabel*>(QLatin1String(name));
-    std::fprintf(stderr, "driver: %s %s\n", name,
-                 label != nullptr ? label->text().toUtf8().constData() : "(missing)");
+  bool defaults = true;
+  for (std::size_t k = 0; k < plot_test::write_order_names.size(); ++k) {
+    const std::string_view name = plot_test::write_order_names[k];
+    const auto* label = window->findChild<QLabel*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    const QByteArray text = label != nullptr ? label->text().toUtf8() : "(missing)";
+    std::fprintf(stderr, "driver: %.*s %s\n", static_cast<int>(name.size()), name.data(),
+                 text.constData());
+    defaults = defaults && text.toStdString() == plot_test::default_results[k];
   }
+  std::fprintf(stderr, "driver: %s\n",
+               defaults ? "the labels read the defaults' results" : "the labels read otherwise");
 }
 
 // Closes the error box from inside the event loop that its exec() runs.

@@ -5,10 +5,11 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "hostile_support.h"
 #include "huge_texts.h"
+#include "window_support.h"
 
 using namespace passplot_hardening;
+using namespace passplot_test;
 
 Q_DECLARE_METATYPE(passplot_hardening::HugeKind)
 
@@ -65,11 +66,7 @@ class HugeInputTest : public QObject {
   }
 
   // Every field with its default value, as it is typed again and the window's defaults.
-  void init() {
-    for (int field = 0; field < 7; ++field) {
-      EditField(*form_, field)->setText(DefaultTexts()[field]);
-    }
-  }
+  void init() { SetDefaults(*form_); }
 
   // The texts that are read, in every field; those rejected each in one field, all fields
   // taken (each costs seconds, for the error box with its million characters).
@@ -101,38 +98,38 @@ class HugeInputTest : public QObject {
 
     QElapsedTimer timer;
     timer.start();
-    const ClickResult result = ClickAndCloseBox(*form_);
+    const ErrorBoxSeen result = ClickAndCloseBox(*form_);
     const qint64 elapsed = timer.elapsed();
     qInfo("click with %lld characters in Edit%d: %lld ms; error box %dx%d on a screen of %dx%d",
           static_cast<long long>(kLength), field + 1, static_cast<long long>(elapsed),
-          result.box_size.width(), result.box_size.height(), result.screen_size.width(),
+          result.frame_size.width(), result.frame_size.height(), result.screen_size.width(),
           result.screen_size.height());
     QVERIFY2(elapsed < kClickLimitMs, qPrintable(QString::number(elapsed) + " ms"));
 
     if (IsRead(kind)) {
-      QVERIFY2(!result.box_shown, qPrintable(result.message.left(200)));
-      QCOMPARE(LabelTexts(*form_), DefaultResults());
+      QVERIFY2(!result.shown, qPrintable(result.Message().left(200)));
+      QCOMPARE(ResultTexts(*form_), DefaultResults());
     } else {
-      QVERIFY(result.box_shown);
+      QVERIFY(result.shown);
       // The box fits the screen, and the whole message, exact to the last UTF-16 unit (U+0000
       // and unpaired surrogates included), is in it.
-      const bool box_fits = result.box_size.width() <= result.screen_size.width() &&
-                            result.box_size.height() <= result.screen_size.height();
+      const bool box_fits = result.frame_size.width() <= result.screen_size.width() &&
+                            result.frame_size.height() <= result.screen_size.height();
       QVERIFY2(box_fits, qPrintable(QStringLiteral("box %1x%2, screen %3x%4")
-                                        .arg(result.box_size.width())
-                                        .arg(result.box_size.height())
+                                        .arg(result.frame_size.width())
+                                        .arg(result.frame_size.height())
                                         .arg(result.screen_size.width())
                                         .arg(result.screen_size.height())));
       const QString difference =
-          FirstDifference(WithDetailsLineBreaks(ConversionMessage(text)), result.message);
+          FirstDifference(WithDetailsLineBreaks(ConversionMessage(text)), result.Message());
       QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // Usable as before: the field's own text back, and the click gives the defaults again.
     edit->setText(DefaultTexts()[field]);
-    const ClickResult again = ClickAndCloseBox(*form_);
-    QVERIFY2(!again.box_shown, qPrintable(again.message.left(200)));
-    QCOMPARE(LabelTexts(*form_), DefaultResults());
+    const ErrorBoxSeen again = ClickAndCloseBox(*form_);
+    QVERIFY2(!again.shown, qPrintable(again.Message().left(200)));
+    QCOMPARE(ResultTexts(*form_), DefaultResults());
   }
 
   void cleanupTestCase() { form_.reset(); }
@@ -141,15 +138,6 @@ class HugeInputTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
-int main(int argc, char* argv[]) {
-  Application->Initialize(argc, argv);
-  int failures = 0;
-  {
-    HugeInputTest test;
-    failures = QTest::qExec(&test, argc, argv);
-  }
-  Application->Finalize();
-  return failures;
-}
+PASSPLOT_TEST_MAIN(HugeInputTest)
 
 #include "huge_input_test.moc"

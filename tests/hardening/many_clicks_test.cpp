@@ -10,9 +10,9 @@
 
 #include <QTest>
 
-#include "hostile_support.h"
+#include "window_support.h"
 
-using namespace passplot_hardening;
+using namespace passplot_test;
 
 namespace {
 
@@ -99,17 +99,17 @@ class ManyClicksTest : public QObject {
       form->TimeEdit1->SetTime(EncodeTime(first / 60, first % 60));
       form->TimeEdit2->SetTime(EncodeTime(second / 60, second % 60));
 
-      const ClickResult result = ClickAndCloseBox(*form);
-      if (result.box_shown) {
+      const ErrorBoxSeen result = ClickAndCloseBox(*form);
+      if (result.shown) {
         ++boxes;
         // The message names one of the fields as typed (these texts are plain UTF-16).
         bool names_a_field = false;
         for (const QString& text : texts) {
-          names_a_field = names_a_field || result.message == ConversionMessage(text);
+          names_a_field = names_a_field || result.Message() == ConversionMessage(text);
         }
-        QVERIFY2(names_a_field, qPrintable(result.message));
+        QVERIFY2(names_a_field, qPrintable(result.Message()));
       } else {
-        for (const QString& label : LabelTexts(*form)) {
+        for (const QString& label : ResultTexts(*form)) {
           QVERIFY2(!label.isEmpty(), qPrintable(texts.join(u'|')));
         }
       }
@@ -127,26 +127,13 @@ class ManyClicksTest : public QObject {
              qPrintable(QString::number(resident_at_end - resident_after_warm_up) + " KB"));
 
     // The window is as it was: its defaults give the defaults.
-    for (int field = 0; field < 7; ++field) {
-      EditField(*form, field)->setText(DefaultTexts()[field]);
-    }
-    form->TimeEdit1->SetTime(EncodeTime(16, 39));
-    form->TimeEdit2->SetTime(EncodeTime(16, 41));
-    const ClickResult last = ClickAndCloseBox(*form);
-    QVERIFY2(!last.box_shown, qPrintable(last.message));
-    QCOMPARE(LabelTexts(*form), DefaultResults());
+    SetDefaults(*form);
+    const ErrorBoxSeen last = ClickAndCloseBox(*form);
+    QVERIFY2(!last.shown, qPrintable(last.Message()));
+    QCOMPARE(ResultTexts(*form), DefaultResults());
   }
 };
 
-int main(int argc, char* argv[]) {
-  Application->Initialize(argc, argv);
-  int failures = 0;
-  {
-    ManyClicksTest test;
-    failures = QTest::qExec(&test, argc, argv);
-  }
-  Application->Finalize();
-  return failures;
-}
+PASSPLOT_TEST_MAIN(ManyClicksTest)
 
 #include "many_clicks_test.moc"

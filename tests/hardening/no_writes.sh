@@ -39,8 +39,8 @@ fail() {
 }
 
 [ "$status" -eq 0 ] || fail "the program exited with $status"
-for expected in "Label12 9" "Label14 44" "Label8 16" "Label10 10" "Label20 11" "Label21 15" \
-  "Label17 -36" "Label18 126" "error box \"'20 kb' is not a valid floating point value.\""; do
+for expected in "the labels read the defaults' results" \
+  "error box \"'20 kb' is not a valid floating point value.\""; do
   grep -qF "driver: $expected" "$work/out" || fail "the driver did not see: $expected"
 done
 

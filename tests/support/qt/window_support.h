@@ -97,6 +97,16 @@ inline QStringList DefaultTexts() {
   return texts;
 }
 
+// Edit1 to Edit7 and both times back to the window's defaults, as a user types them again.
+inline void SetDefaults(TForm1& form) {
+  const QStringList texts = DefaultTexts();
+  for (int field = 0; field < 7; ++field) {
+    EditField(form, field)->setText(texts[field]);
+  }
+  form.TimeEdit1->SetTime(plot_test::default_times[0]);
+  form.TimeEdit2->SetTime(plot_test::default_times[1]);
+}
+
 // The result labels' names in the order the click writes them: also their texts before any
 // click.
 inline QStringList ResultLabelNames() {
