@@ -5,7 +5,8 @@
 #
 #   bash scripts/screenshot.sh [BUILD-DIR [SCALE]]     (default: build 1)
 #
-# Needs xvfb-run, xdotool and ImageMagick's import (tools/install-packages.sh installs them).
+# Needs xvfb-run, xdotool and ImageMagick's import (bash tools/install-packages.sh test
+# installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
