@@ -139,10 +139,13 @@ void TTimeEdit::FitFont() {
       return metrics.horizontalAdvance(locale().toString(QTime(hour, minute), displayFormat()));
     };
     int widest_hour = 0;
+    qreal widest = width(0, 58);
     for (int hour = 1; hour < 24; ++hour) {
-      widest_hour = width(hour, 58) > width(widest_hour, 58) ? hour : widest_hour;
+      if (const qreal at_58 = width(hour, 58); at_58 > widest) {
+        widest = at_58;
+        widest_hour = hour;
+      }
     }
-    qreal widest = 0;
     for (int minute = 0; minute < 60; ++minute) {
       widest = std::max(widest, width(widest_hour, minute));
     }
