@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include <QRect>
 #include <QString>
 
 #include "platform/Exception.h"
@@ -16,31 +15,28 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-using enum TAlignLayout;
+constexpr int kRowHeight = 48;
 
-constexpr int kPanelHeight = 48;
-
-// A control of the window definition: created in parent with its name, alignment, design
-// bounds and place in the Tab order. Aligned controls keep their design position only to keep
-// their order on their edge.
+// A control of the window definition, named, at the right of those before it in its row.
 template <class T>
-T* Define(QWidget* parent, const char* name, TAlignLayout align, QRect bounds, int tab_order = 0) {
-  auto* control = new T(parent, QString::fromLatin1(name));
-  control->Align = align;
-  control->setGeometry(bounds);
-  control->TabOrder = tab_order;
+T* AddLeft(TPanel* row, const char* name, int width) {
+  auto* control = new T(row, QString::fromLatin1(name));
+  row->AddLeft(control, width);
   return control;
 }
 
-// A panel of the window, full width, at y on its edge.
-TPanel* DefinePanel(QWidget* form, const char* name, TAlignLayout edge, int y, int tab_order) {
-  return Define<TPanel>(form, name, edge, QRect(0, y, form->width(), kPanelHeight), tab_order);
+// A label of the window definition with its text: a caption, or a result before any click.
+TLabel* AddLabel(TPanel* row, const char* name, int width, const QString& text) {
+  TLabel* label = AddLeft<TLabel>(row, name, width);
+  label->SetText(text);
+  return label;
 }
 
-// A control at x inside its panel, the full panel height.
-template <class T>
-T* DefineIn(TPanel* panel, const char* name, int x, int width, int tab_order = 0) {
-  return Define<T>(panel, name, Left, QRect(x, 0, width, kPanelHeight), tab_order);
+// An edit field of the window definition with its default text.
+TEdit* AddEdit(TPanel* row, const char* name, int width, const QString& text) {
+  TEdit* edit = AddLeft<TEdit>(row, name, width);
+  edit->setText(text);
+  return edit;
 }
 
 // The window as the calculation sees it.
@@ -115,95 +111,72 @@ class Form1View final : public plot::form {
 
 TForm1::TForm1(TClock clock, QWidget* owner)
     : TForm(owner),
-      Clock(std::move(clock)),
-      NumberFormat{FormatSettings.DecimalSeparator.toStdString()} {
+      clock_(std::move(clock)),
+      number_format_{FormatSettings.DecimalSeparator.toStdString()} {
   setObjectName(QStringLiteral("Form1"));
   SetCaption(QStringLiteral("Расхождение с целью в море"));
   SetClientSize(339, 480);
   OnCreate = [this](QObject* sender) { FormCreate(sender); };
 
-  // Top edge, from the top: Panel1, Panel2, Panel3, Panel7. Bottom edge, from the bottom:
-  // Panel5, Panel6, Panel8, Panel4. Between them, y 192 to 288, the window stays empty.
-  Panel1 = DefinePanel(this, "Panel1", Top, 0, 1);
-  Label1 = DefineIn<TLabel>(Panel1, "Label1", 57, 57);
-  Label1->setText(QStringLiteral("Пеленг1"));
-  Edit1 = DefineIn<TEdit>(Panel1, "Edit1", 114, 48, 1);
-  Edit1->setText(QStringLiteral("30"));
-  Label2 = DefineIn<TLabel>(Panel1, "Label2", 162, 72);
-  Label2->setText(QStringLiteral("Дистанция1"));
-  Edit2 = DefineIn<TEdit>(Panel1, "Edit2", 234, 48, 3);
-  Edit2->setText(QStringLiteral("100"));
+  // Each row from its left edge; the x of a control is the sum of the widths before it.
+  Panel1 = new TPanel(this, QStringLiteral("Panel1"), kRowHeight);
+  TimeEdit1 = AddLeft<TTimeEdit>(Panel1, "TimeEdit1", 57);
+  Label1 = AddLabel(Panel1, "Label1", 57, QStringLiteral("Пеленг1"));
+  Edit1 = AddEdit(Panel1, "Edit1", 48, QStringLiteral("30"));
+  Label2 = AddLabel(Panel1, "Label2", 72, QStringLiteral("Дистанция1"));
+  Edit2 = AddEdit(Panel1, "Edit2", 48, QStringLiteral("100"));
 
-  Panel2 = DefinePanel(this, "Panel2", Top, 48, 0);
-  Label3 = DefineIn<TLabel>(Panel2, "Label3", 57, 57);
-  Label3->setText(QStringLiteral("Пеленг2"));
-  Edit3 = DefineIn<TEdit>(Panel2, "Edit3", 114, 48, 2);
-  Edit3->setText(QStringLiteral("28"));
-  Label4 = DefineIn<TLabel>(Panel2, "Label4", 162, 72);
-  Label4->setText(QStringLiteral("Дистанция2"));
-  Edit4 = DefineIn<TEdit>(Panel2, "Edit4", 234, 48, 4);
-  Edit4->setText(QStringLiteral("98"));
+  Panel2 = new TPanel(this, QStringLiteral("Panel2"), kRowHeight);
+  TimeEdit2 = AddLeft<TTimeEdit>(Panel2, "TimeEdit2", 57);
+  Label3 = AddLabel(Panel2, "Label3", 57, QStringLiteral("Пеленг2"));
+  Edit3 = AddEdit(Panel2, "Edit3", 48, QStringLiteral("28"));
+  Label4 = AddLabel(Panel2, "Label4", 72, QStringLiteral("Дистанция2"));
+  Edit4 = AddEdit(Panel2, "Edit4", 48, QStringLiteral("98"));
 
-  Panel3 = DefinePanel(this, "Panel3", Top, 96, 2);
-  Label5 = DefineIn<TLabel>(Panel3, "Label5", 0, 65);
-  Label5->setText(QStringLiteral("Курс мой"));
-  Edit5 = DefineIn<TEdit>(Panel3, "Edit5", 65, 48, 1);
-  Edit5->setText(QStringLiteral("45"));
-  Label6 = DefineIn<TLabel>(Panel3, "Label6", 113, 72);
-  Label6->setText(QStringLiteral("Скорость"));
-  Edit6 = DefineIn<TEdit>(Panel3, "Edit6", 185, 48, 3);
-  Edit6->setText(QStringLiteral("13"));
+  Panel3 = new TPanel(this, QStringLiteral("Panel3"), kRowHeight);
+  Label5 = AddLabel(Panel3, "Label5", 65, QStringLiteral("Курс мой"));
+  Edit5 = AddEdit(Panel3, "Edit5", 48, QStringLiteral("45"));
+  Label6 = AddLabel(Panel3, "Label6", 72, QStringLiteral("Скорость"));
+  Edit6 = AddEdit(Panel3, "Edit6", 48, QStringLiteral("13"));
 
-  Panel4 = DefinePanel(this, "Panel4", Bottom, 288, 3);
-  Button1 = Define<TButton>(Panel4, "Button1", Client, QRect(0, 0, 339, kPanelHeight), 0);
+  Panel7 = new TPanel(this, QStringLiteral("Panel7"), kRowHeight);
+  Label15 = AddLabel(Panel7, "Label15", 89, QStringLiteral("Дистанция расхождения"));
+  Edit7 = AddEdit(Panel7, "Edit7", 40, QStringLiteral("20"));
+
+  Panel4 = new TPanel(this, QStringLiteral("Panel4"), kRowHeight);
+  Button1 = new TButton(Panel4, QStringLiteral("Button1"));
+  Panel4->AddClient(Button1);
   Button1->setText(QStringLiteral("Расчёт"));
   Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
 
-  Panel5 = DefinePanel(this, "Panel5", Bottom, 432, 4);
-  Label7 = DefineIn<TLabel>(Panel5, "Label7", 0, 73);
-  Label7->setText(QStringLiteral("Курс цели"));
-  Label8 = DefineIn<TLabel>(Panel5, "Label8", 73, 72);
-  Label8->setText(QStringLiteral("Label8"));
-  Label9 = DefineIn<TLabel>(Panel5, "Label9", 145, 72);
-  Label9->setText(QStringLiteral("Скорость цели"));
-  Label10 = DefineIn<TLabel>(Panel5, "Label10", 217, 56);
-  Label10->setText(QStringLiteral("Label10"));
+  Panel8 = new TPanel(this, QStringLiteral("Panel8"), kRowHeight);
+  Label16 = AddLabel(Panel8, "Label16", 65, QStringLiteral("Изменить курс"));
+  Label17 = AddLabel(Panel8, "Label17", 48, QStringLiteral("Label17"));
+  Label18 = AddLabel(Panel8, "Label18", 48, QStringLiteral("Label18"));
+  Label19 = AddLabel(Panel8, "Label19", 64, QStringLiteral("Изменить скорость"));
+  Label20 = AddLabel(Panel8, "Label20", 48, QStringLiteral("Label20"));
+  Label21 = AddLabel(Panel8, "Label21", 48, QStringLiteral("Label21"));
+
+  Panel6 = new TPanel(this, QStringLiteral("Panel6"), kRowHeight);
+  Label11 = AddLabel(Panel6, "Label11", 89, QStringLiteral("Дистанция расхождения"));
+  Label12 = AddLabel(Panel6, "Label12", 56, QStringLiteral("Label12"));
+  Label13 = AddLabel(Panel6, "Label13", 80, QStringLiteral("По пеленгу"));
+  Label14 = AddLabel(Panel6, "Label14", 64, QStringLiteral("Label14"));
+
+  Panel5 = new TPanel(this, QStringLiteral("Panel5"), kRowHeight);
+  Label7 = AddLabel(Panel5, "Label7", 73, QStringLiteral("Курс цели"));
+  Label8 = AddLabel(Panel5, "Label8", 72, QStringLiteral("Label8"));
+  Label9 = AddLabel(Panel5, "Label9", 72, QStringLiteral("Скорость цели"));
+  Label10 = AddLabel(Panel5, "Label10", 56, QStringLiteral("Label10"));
+
+  // Four rows from the top, four down to the bottom; between them, y 192 to 288 at the
+  // window's own size, the window stays empty.
+  SetRows({Panel1, Panel2, Panel3, Panel7}, {Panel4, Panel8, Panel6, Panel5});
+  SetTabOrder({Edit3, Edit4, TimeEdit2, Edit1, Edit2, TimeEdit1, Edit5, Edit6, Button1, Edit7});
 
   // Both observation times read 16:39 until FormCreate sets them from the clock.
-  TimeEdit1 = DefineIn<TTimeEdit>(Panel1, "TimeEdit1", 0, 57, 4);
   TimeEdit1->SetTime(EncodeTime(16, 39));
-  TimeEdit2 = DefineIn<TTimeEdit>(Panel2, "TimeEdit2", 0, 57, 5);
   TimeEdit2->SetTime(EncodeTime(16, 39));
-
-  Panel6 = DefinePanel(this, "Panel6", Bottom, 384, 5);
-  Label11 = DefineIn<TLabel>(Panel6, "Label11", 0, 89);
-  Label11->setText(QStringLiteral("Дистанция расхождения"));
-  Label12 = DefineIn<TLabel>(Panel6, "Label12", 89, 56);
-  Label12->setText(QStringLiteral("Label12"));
-  Label13 = DefineIn<TLabel>(Panel6, "Label13", 145, 80);
-  Label13->setText(QStringLiteral("По пеленгу"));
-  Label14 = DefineIn<TLabel>(Panel6, "Label14", 225, 64);
-  Label14->setText(QStringLiteral("Label14"));
-
-  Panel7 = DefinePanel(this, "Panel7", Top, 144, 6);
-  Label15 = DefineIn<TLabel>(Panel7, "Label15", 0, 89);
-  Label15->setText(QStringLiteral("Дистанция расхождения"));
-  Edit7 = DefineIn<TEdit>(Panel7, "Edit7", 89, 40, 1);
-  Edit7->setText(QStringLiteral("20"));
-
-  Panel8 = DefinePanel(this, "Panel8", Bottom, 336, 7);
-  Label16 = DefineIn<TLabel>(Panel8, "Label16", 0, 65);
-  Label16->setText(QStringLiteral("Изменить курс"));
-  Label17 = DefineIn<TLabel>(Panel8, "Label17", 65, 48);
-  Label17->setText(QStringLiteral("Label17"));
-  Label18 = DefineIn<TLabel>(Panel8, "Label18", 113, 48);
-  Label18->setText(QStringLiteral("Label18"));
-  Label19 = DefineIn<TLabel>(Panel8, "Label19", 161, 64);
-  Label19->setText(QStringLiteral("Изменить скорость"));
-  Label20 = DefineIn<TLabel>(Panel8, "Label20", 225, 48);
-  Label20->setText(QStringLiteral("Label20"));
-  Label21 = DefineIn<TLabel>(Panel8, "Label21", 273, 48);
-  Label21->setText(QStringLiteral("Label21"));
 
   // What a screen reader calls each field: the caption beside it, its buddy, read once with the
   // field. A time field has no caption of its own.
@@ -231,7 +204,7 @@ TForm1::TForm1(TClock clock, QWidget* owner)
 void TForm1::Button1Click(QObject* /*Sender*/) {
   Form1View view(*this);
   try {
-    plot::click(view, NumberFormat);
+    plot::click(view, number_format_);
   } catch (const plot::conversion_error&) {
     // The message again around the field's own text: the UTF-8 copy the calculation read holds
     // no unpaired surrogate, and what() ends at a U+0000.
@@ -243,7 +216,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-  TimeEdit1->SetTime(Clock());
-  TimeEdit2->SetTime(Clock());
+  TimeEdit1->SetTime(clock_());
+  TimeEdit2->SetTime(clock_());
   TimeEdit2->SetTime(TimeEdit2->Time() + EncodeTime(0, 2));
 }

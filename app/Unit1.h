@@ -61,16 +61,17 @@ class TForm1 : public TForm {
   TLabel* Label20;
   TLabel* Label21;
 
-  // Reads the fields, computes, writes the result labels. Throws plot::conversion_error for
-  // the first field that is not a number, with the labels written before it kept.
+  // Reads the fields, computes, writes the result labels. Throws Exception, with the message
+  // of plot::conversion_error around the field's text as the field holds it, for the first
+  // field that is not a number; the labels written before it keep their new texts.
   void Button1Click(QObject* Sender);
   // Sets the observation times: the first to the current minute, the second two minutes on.
   void FormCreate(QObject* Sender);
 
  private:
-  TClock Clock;
+  TClock clock_;
   // The decimal separator of the regional settings, as they were read at start.
-  plot::number_format NumberFormat;
+  plot::number_format number_format_;
 };
 
 // The one main window, from Application->Run() until the end of the program.

@@ -11,7 +11,8 @@ int observation_minutes(double first, double second) noexcept {
   constexpr std::int64_t ms_per_minute = 60000;
   const double difference = second - first;
   const std::int64_t ms = round(std::fabs(difference) * ms_per_day);
-  // Two times of day are less than a day apart; anything else (a NaN) gives no interval.
+  // Two times of day are at most a whole day apart once the difference is rounded to the
+  // millisecond (0:00 and a hair before the next midnight); anything else (a NaN) gives none.
   if (ms < 0 || ms > 86400000) {
     return 0;
   }

@@ -19,7 +19,9 @@ namespace plot {
 //   "" "   " "+" "12.5" "1 000" "1,2,3" "e5" "1e" "1e+" "INF" "NAN" "\t1" "1e4999" (beyond
 //   the extended range) "1e5000", "1e-00005000" (a digit after the exponent has reached 500).
 //
-// Time is linear in the text's length; no copy of the text is made.
+// Time is linear in the text's length. The text is checked where it lies; a text of more than
+// 19 significant digits or a power of ten beyond +-27 has up to 12,000 of its digits copied
+// into a buffer on the stack for the exact reading, never onto the heap.
 //
 // Throws conversion_error naming the text when it is rejected.
 double number(std::string_view text, const number_format& format);

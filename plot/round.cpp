@@ -22,6 +22,9 @@ std::int64_t round(long double x) noexcept {
   constexpr long double two_62 = 4611686018427387904.0L;
   constexpr long double two_63 = 9223372036854775808.0L;
 #if PLOT_HAS_X87
+  // Below 2^62 the hardware's integer and the neighbour to_nearest_even may step to both lie
+  // far inside the 64-bit range, whatever the rounding mode; larger values take the exact
+  // path below, which checks the range first.
   if (std::fabs(x) < two_62) {
     // An integer next to x in whatever rounding mode is set; one step down from above makes
     // it the floor. The floor and x minus it are exact.

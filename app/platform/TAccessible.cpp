@@ -1,8 +1,5 @@
 #include "platform/TAccessible.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -15,48 +12,9 @@
 
 namespace {
 
-// The child widgets of parent in reading order: by their top edge, then their left edge. The
-// window's rows are built in the order their edges stack them, not the order they are seen.
-QList<QWidget*> ReadingOrder(const QWidget* parent) {
-  QList<QWidget*> children;
-  for (QObject* object : parent->children()) {
-    auto* child = qobject_cast<QWidget*>(object);
-    if (child != nullptr && !child->isWindow()) {
-      children.append(child);
-    }
-  }
-  std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
-    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-  });
-  return children;
-}
-
-// A widget whose accessible children come in reading order.
-class TContainerAccessible : public QAccessibleWidget {
+class TFormAccessible final : public QAccessibleWidget {
  public:
-  TContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-  int childCount() const override { return static_cast<int>(ReadingOrder(widget()).size()); }
-
-  QAccessibleInterface* child(int index) const override {
-    const QList<QWidget*> children = ReadingOrder(widget());
-    if (index < 0 || index >= children.size()) {
-      return nullptr;
-    }
-    return QAccessible::queryAccessibleInterface(children[index]);
-  }
-
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr || !child->object()->isWidgetType()) {
-      return -1;
-    }
-    return static_cast<int>(ReadingOrder(widget()).indexOf(static_cast<QWidget*>(child->object())));
-  }
-};
-
-class TFormAccessible final : public TContainerAccessible {
- public:
-  explicit TFormAccessible(QWidget* widget) : TContainerAccessible(widget, QAccessible::Window) {}
+  explicit TFormAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -115,7 +73,7 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String(TPanel::staticMetaObject.className())) {
     // A grouping of one row's controls: a screen reader passes through it, unlike a frame,
     // which it takes for a window of its own.
-    return new TContainerAccessible(widget, QAccessible::Grouping);
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
   }
   if (class_name == QLatin1String(TLabel::staticMetaObject.className())) {
     return new TLabelAccessible(widget);

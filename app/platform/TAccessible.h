@@ -4,8 +4,6 @@
 // accessibility bus carries it:
 //   - a form is announced as a window named by its caption;
 //   - a panel is a plain grouping, not a window of its own;
-//   - a form's and a panel's children are read in rows from the top, each row from the left,
-//     whatever order they were built in;
 //   - a label with an accessible name (a result, named after its caption) is read as that name
 //     followed by its text: "Курс цели" showing 16 reads "Курс цели 16";
 //   - any other label is read by its text, and is the label of its buddy, if it has one.

@@ -16,6 +16,14 @@
 
 namespace {
 
+// The window an object belongs to, for the error box to be modal over; else the active one.
+QWidget* WindowOf(QObject* object) {
+  if (object != nullptr && object->isWidgetType()) {
+    return static_cast<QWidget*>(object)->window();
+  }
+  return QApplication::activeWindow();
+}
+
 // Qt's application with the last line of defence of the error handler: an exception that
 // escapes the handling of any event ends at the dispatch, so it never reaches the event loop
 // (which would end). The program's own events are caught before that, in Invoke.
@@ -27,9 +35,9 @@ class TDispatcher final : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-      Application->HandleException(error);
+      Application->HandleException(error, WindowOf(receiver));
     } catch (...) {
-      Application->HandleUnknownException();
+      Application->HandleUnknownException(WindowOf(receiver));
     }
     return true;
   }
@@ -57,15 +65,13 @@ void TApplication::Initialize(int& argc, char** argv) {
 }
 
 int TApplication::Run() {
-  for (const auto& factory : factories_) {
-    forms_.push_back(factory());
-  }
   int exit_code = 0;
-  if (main_form_ != nullptr) {
+  if (create_main_form_) {
+    main_form_ = create_main_form_();
     main_form_->show();
     exit_code = QApplication::exec();
   }
-  forms_.clear();
+  main_form_.reset();
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     // Qt 6.4's Wayland display, destroyed with the application object, stops its event thread
     // and waits for it; now and then (6 closes in 200) that thread is blocked reading events
@@ -79,31 +85,31 @@ int TApplication::Run() {
 }
 
 void TApplication::Finalize() {
-  forms_.clear();
+  main_form_.reset();
   qt_.reset();
 }
 
-void TApplication::Invoke(const TNotifyEvent& handler, QObject* sender) {
+void TApplication::HandleException(const std::exception& error, QWidget* owner) {
+  if (const auto* exception = dynamic_cast<const Exception*>(&error)) {
+    ShowException(owner, exception->Message());
+  } else {
+    ShowException(owner, QString::fromUtf8(error.what()));
+  }
+}
+
+void TApplication::HandleUnknownException(QWidget* owner) {
+  ShowException(owner, QStringLiteral("Unknown exception"));
+}
+
+void Invoke(const TNotifyEvent& handler, QObject* sender) {
   if (!handler) {
     return;
   }
   try {
     handler(sender);
   } catch (const std::exception& error) {
-    HandleException(error);
+    Application->HandleException(error, WindowOf(sender));
   } catch (...) {
-    HandleUnknownException();
+    Application->HandleUnknownException(WindowOf(sender));
   }
-}
-
-void TApplication::HandleException(const std::exception& error) {
-  if (const auto* exception = dynamic_cast<const Exception*>(&error)) {
-    ShowException(main_form_, exception->Message());
-  } else {
-    ShowException(main_form_, QString::fromUtf8(error.what()));
-  }
-}
-
-void TApplication::HandleUnknownException() {
-  ShowException(main_form_, QStringLiteral("Unknown exception"));
 }

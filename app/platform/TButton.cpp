@@ -2,11 +2,9 @@
 
 #include <QKeyEvent>
 
-#include "platform/TApplication.h"
-
 TButton::TButton(QWidget* parent, const QString& name) : QPushButton(parent) {
   setObjectName(name);
-  connect(this, &QAbstractButton::clicked, this, [this] { Application->Invoke(OnClick, this); });
+  connect(this, &QAbstractButton::clicked, this, [this] { Invoke(OnClick, this); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

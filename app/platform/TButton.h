@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include "platform/TControl.h"
 #include "platform/TNotifyEvent.h"
 
 class QKeyEvent;
@@ -11,7 +10,7 @@ class QKeyEvent;
 // A push button. A click (mouse, Space, Return or keypad Enter while it has the focus, or
 // click()) runs OnClick with the button as sender; an exception escaping OnClick goes to the
 // application's error handler.
-class TButton : public QPushButton, public TControl {
+class TButton : public QPushButton {
   Q_OBJECT
 
  public:

@@ -3,13 +3,11 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "platform/TControl.h"
-
 // A one-line text field that takes any text: no character filter, no input mask, and no length
 // limit short of the largest one Qt accepts (MaxLength). It takes the touch gestures: a long tap
 // opens the context menu at the finger, as a right click would; a double tap selects the word,
 // from the double click that Qt makes of it.
-class TEdit : public QLineEdit, public TControl {
+class TEdit : public QLineEdit {
   Q_OBJECT
 
  public:

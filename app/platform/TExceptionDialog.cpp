@@ -10,6 +10,9 @@ namespace {
 // characters and up to the nearest line break, so that the box stays small and quick to lay
 // out whatever was typed. The whole message is in the box's details.
 constexpr qsizetype kShownEnd = 50;
+// Up to this length a message is shown whole: its shortened form would save too little to be
+// worth the " … " (the conversion message around a field text of about 100 characters).
+constexpr qsizetype kShownWhole = 2 * kShownEnd + 40;
 constexpr qsizetype kMostLineBreaks = 4;
 
 bool IsLineBreak(QChar c) {
@@ -37,7 +40,7 @@ qsizetype KeepPairs(const QString& text, qsizetype cut) {
 }  // namespace
 
 QString ShownMessage(const QString& message) {
-  if (message.size() <= 2 * kShownEnd + 40 && LineBreaks(message) <= kMostLineBreaks) {
+  if (message.size() <= kShownWhole && LineBreaks(message) <= kMostLineBreaks) {
     return message;
   }
   // Short messages come here for their line breaks, so both ends stay inside the message.

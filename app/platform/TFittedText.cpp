@@ -33,13 +33,13 @@ void TFittedText::Fit(const QString& text, const QFont& font, const QSizeF& box)
   for (const QTextOption::WrapMode wrap :
        {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
     for (int step = 0; step <= kSteps; ++step) {
-      const qreal share = 1.0 - (1.0 - kSmallestShare) * step / kSteps;
+      const qreal share = 1.0 - (1.0 - SmallestShare) * step / kSteps;
       if (LayOut(Scaled(font, share), wrap)) {
         return;
       }
     }
   }
-  LayOut(Scaled(font, kSmallestShare), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  LayOut(Scaled(font, SmallestShare), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 bool TFittedText::IsFitFor(const QString& text, const QFont& font, const QSizeF& box) const {

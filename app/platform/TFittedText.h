@@ -20,7 +20,7 @@ class TFittedText {
  public:
   // The smallest share of the given font's size the text is drawn at; below it a text would no
   // longer be read at a glance, and it is drawn at this size, cut, instead.
-  static constexpr qreal kSmallestShare = 2.0 / 3.0;
+  static constexpr qreal SmallestShare = 2.0 / 3.0;
 
   // Lays text out in box (its top left at 0, 0), in font or the largest of a few smaller sizes
   // of it that fits: first with every word whole, then allowing breaks inside words. The lines

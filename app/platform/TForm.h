@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -8,29 +9,29 @@
 
 #include "platform/TNotifyEvent.h"
 
-// A top-level window built from a definition: a derived class's constructor creates the
-// controls with their positions, texts and events; Create() then lays them out and runs
-// OnCreate while the window is still hidden. The aligned controls are placed again whenever
-// the window is resized, and the window cannot be made smaller than they need. Its texts are
-// drawn DesignTextSize pixels high in the desktop's font family, whatever size the desktop's
-// font is. The first form created becomes the application's main form.
+class TPanel;
+
+// A top-level window built from a definition: a derived class's constructor creates the rows
+// and controls with their sizes, texts and events; Create() then runs OnCreate while the window
+// is still hidden. The rows keep their heights as the window is resized, and the window cannot
+// be made smaller than they need. Its texts are drawn DesignTextSize pixels high in the
+// desktop's font family, whatever size the desktop's font is. No control has the focus when the
+// window opens.
 class TForm : public QWidget {
   Q_OBJECT
 
  public:
-  // The height of the window's text in logical pixels, as the fixed layout was made for.
+  // The height of the window's text in logical pixels, the size the fixed layout was made for.
   static constexpr int DesignTextSize = 12;
 
   explicit TForm(QWidget* parent = nullptr);
-  ~TForm() override;
 
-  // Builds a T (its definition), lays it out and runs its OnCreate, as the application does
-  // for its forms; the form is not shown.
+  // Builds a T (its definition) and runs its OnCreate, as the application does for its form;
+  // the form is not shown. An exception from OnCreate goes to the default error handler.
   template <class T, class... Args>
   static std::unique_ptr<T> Create(Args&&... args) {
     auto form = std::make_unique<T>(std::forward<Args>(args)...);
-    form->Loaded();
-    form->DoCreate();
+    Invoke(form->OnCreate, form.get());
     return form;
   }
 
@@ -42,12 +43,10 @@ class TForm : public QWidget {
   TNotifyEvent OnCreate;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  // After the definition: places the aligned controls, chains the Tab order, and takes the
-  // focus itself so that no control has it when the window opens.
-  void Loaded();
-  // Runs OnCreate; an exception from it goes to the application's error handler.
-  void DoCreate();
+  // The rows: top, stacked down from the top edge in the order given; bottom, stacked down to
+  // the bottom edge in the order given. The space between them takes what the window grows.
+  void SetRows(std::initializer_list<TPanel*> top, std::initializer_list<TPanel*> bottom);
+  // The controls Tab moves the focus through, in order; Shift+Tab goes back, and from the last
+  // Tab goes to the first again.
+  void SetTabOrder(std::initializer_list<QWidget*> order);
 };

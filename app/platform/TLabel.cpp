@@ -13,7 +13,7 @@ TLabel::TLabel(QWidget* parent, const QString& name) : QLabel(parent) {
 
 void TLabel::SetText(const QString& text) {
   const bool changed = text != this->text();
-  setText(text);
+  QLabel::setText(text);
   // A result is read by a name that holds its text (see TAccessible.h): one name change, and
   // only while a screen reader listens, so that a click costs nothing more without one. A
   // label without a name is named by its text alone, and QLabel reports that change itself.

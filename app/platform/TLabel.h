@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QString>
 
-#include "platform/TControl.h"
 #include "platform/TFittedText.h"
 
 class QPaintEvent;
@@ -19,7 +18,7 @@ class QPaintEvent;
 // A label given an accessible name (a result, named after its caption) is read by that name
 // followed by its text, with its text as the value; any other label by its text (see
 // TAccessible.h).
-class TLabel : public QLabel, public TControl {
+class TLabel : public QLabel {
   Q_OBJECT
 
  public:
@@ -35,5 +34,8 @@ class TLabel : public QLabel, public TControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // SetText is the one way to set the text, so that a screen reader hears of every change.
+  using QLabel::setText;
+
   mutable TFittedText fitted_;
 };

@@ -1,10 +1,25 @@
 #include "platform/TPanel.h"
 
-TPanel::TPanel(QWidget* parent, const QString& name) : QFrame(parent) {
+#include <QHBoxLayout>
+
+TPanel::TPanel(QWidget* parent, const QString& name, int height)
+    : QWidget(parent), row_(new QHBoxLayout(this)) {
   setObjectName(name);
+  setFixedHeight(height);
+  row_->setContentsMargins(0, 0, 0, 0);
+  row_->setSpacing(0);
+  // Whatever width the controls leave, at the right end.
+  row_->addStretch();
 }
 
-void TPanel::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
-  AlignControls(*this);
+void TPanel::AddLeft(QWidget* control, int width) {
+  control->setFixedSize(width, height());
+  row_->insertWidget(row_->count() - 1, control);
+}
+
+void TPanel::AddClient(QWidget* control) {
+  delete row_->takeAt(row_->count() - 1);
+  control->setFixedHeight(height());
+  control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  row_->addWidget(control);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
-#include <QFrame>
 #include <QString>
+#include <QWidget>
 
-#include "platform/TControl.h"
+class QHBoxLayout;
 
-// A plain container. Its aligned controls are placed again whenever it is resized.
-class TPanel : public QFrame, public TControl {
+// A row of a window: a plain container of fixed height, as wide as the window, whose controls
+// sit side by side from its left edge, each the row's full height. Widening the row widens only
+// a control added to fill it.
+class TPanel : public QWidget {
   Q_OBJECT
 
  public:
-  TPanel(QWidget* parent, const QString& name);
+  TPanel(QWidget* parent, const QString& name, int height);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // Adds control to the right of those added before, width wide.
+  void AddLeft(QWidget* control, int width);
+  // Adds control to fill the rest of the row; nothing is added after it.
+  void AddClient(QWidget* control);
+
+ private:
+  QHBoxLayout* row_;
 };

@@ -97,7 +97,7 @@ void TTimeEdit::SetTime(double time) {
   const long long milliseconds =
       std::llround(fraction * static_cast<double>(kMillisecondsPerDay)) % kMillisecondsPerDay;
   const int minutes = static_cast<int>(milliseconds / 60'000);
-  setTime(QTime(minutes / 60, minutes % 60));
+  QTimeEdit::setTime(QTime(minutes / 60, minutes % 60));
 }
 
 int TTimeEdit::MinuteOfDay() const {
@@ -125,7 +125,7 @@ void TTimeEdit::FitFont() {
   const qreal room = lineEdit()->contentsRect().width() - kLineEditMargins;
   QFont font = usual;
   for (int step = 0; step <= kFontSteps; ++step) {
-    const qreal share = 1.0 - (1.0 - TFittedText::kSmallestShare) * step / kFontSteps;
+    const qreal share = 1.0 - (1.0 - TFittedText::SmallestShare) * step / kFontSteps;
     font = usual;
     if (usual.pixelSize() > 0) {
       font.setPixelSize(std::max(1, qRound(usual.pixelSize() * share)));

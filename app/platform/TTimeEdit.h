@@ -3,8 +3,6 @@
 #include <QString>
 #include <QTimeEdit>
 
-#include "platform/TControl.h"
-
 class QResizeEvent;
 
 // A time-of-day field. Its value is a fraction of a day, 0 <= t < 1, in whole minutes: a value
@@ -16,7 +14,7 @@ class QResizeEvent;
 // down buttons, so that the whole time fits its narrow field: the arrow keys and the mouse
 // wheel step it. Its text is drawn smaller where the locale's longest time ("오전 12:58",
 // "10:58 PM") would not fit at the window's size, down to the smallest a label is drawn at.
-class TTimeEdit : public QTimeEdit, public TControl {
+class TTimeEdit : public QTimeEdit {
   Q_OBJECT
   // What assistive technology reads as a spin box's value and range: the minute of the day.
   Q_PROPERTY(int value READ MinuteOfDay WRITE SetMinuteOfDay)
@@ -46,6 +44,9 @@ class TTimeEdit : public QTimeEdit, public TControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // SetTime is the one way to set the time, so that it always holds whole minutes.
+  using QTimeEdit::setTime;
+
   // Sets the largest font, up to the parent's, in which every time of the day fits the field.
   void FitFont();
 

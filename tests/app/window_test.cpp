@@ -193,7 +193,6 @@ class WindowTest : public QObject {
     QWidget* widget = form->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
     QCOMPARE(QString(widget->metaObject()->className()), kind);
-    QVERIFY(dynamic_cast<TControl*>(widget) != nullptr);
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       QCOMPARE(label->text(), text);
