@@ -1,10 +1,17 @@
 # Every option of the project, and the INTERFACE targets that carry the compiler flags.
+# CMakePresets.json names the combinations that are built.
 
 option(PASSPLOT_APP "Build the window (needs Qt 6 Widgets)" ON)
 option(PASSPLOT_TESTS "Build the tests" ON)
 option(PASSPLOT_BENCH "Build passplot_bench when Google Benchmark is found" ON)
 option(PASSPLOT_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(PASSPLOT_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# No GoogleTest package exists for a cross build's target, so there it is built from its
+# sources (cmake/GoogleTest.cmake), by default those that Debian's googletest package installs.
+option(PASSPLOT_GTEST_FROM_SOURCE "Build GoogleTest from its sources instead of finding it"
+  ${CMAKE_CROSSCOMPILING})
+set(PASSPLOT_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+  "GoogleTest's sources (1.12 or later), for PASSPLOT_GTEST_FROM_SOURCE")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
@@ -48,7 +55,8 @@ endif()
 if(PASSPLOT_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR
-      "PASSPLOT_FUZZ needs clang with libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++")
+      "PASSPLOT_FUZZ needs clang with libFuzzer: use the fuzz preset (cmake --preset fuzz), "
+      "or configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
   target_compile_options(passplot_sanitizers INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

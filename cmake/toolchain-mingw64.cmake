@@ -1,8 +1,7 @@
-# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64):
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64);
+# the "mingw" preset uses it, for the core and its tests in build-mingw/:
 #
-#   cmake -S . -B build-mingw --toolchain cmake/toolchain-mingw64.cmake \
-#     -DPASSPLOT_APP=OFF -DPASSPLOT_BENCH=OFF
-#   cmake --build build-mingw && ctest --test-dir build-mingw
+#   cmake --workflow --preset mingw
 #
 # MinGW-w64's long double is the x87 80-bit type, as on Linux. The executables are linked
 # statically, so they run without the compiler's DLLs beside them. When wine64 is installed

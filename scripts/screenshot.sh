@@ -11,8 +11,8 @@
 #     --output FILE      where to save it; by default docs/screenshot.png, or
 #                        docs/screenshot-200.png at scale 2
 #
-# Needs xvfb-run, xdotool, ImageMagick's import and, for --font, qt6ct (tools/install-packages.sh
-# installs them).
+# Needs xvfb-run, xdotool, ImageMagick's import and, for --font, qt6ct
+# (`bash tools/install-packages.sh test` installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,20 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing passplot need.
+# Installs the Debian 12 packages of one purpose:
+#   bash tools/install-packages.sh run     building and running the program (tools/run.sh)
+#   bash tools/install-packages.sh test    that, and every tool the tests use (tools/test.sh)
+#   bash tools/install-packages.sh --list run|test    prints the set, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 set -euo pipefail
 
-packages=(
+# The compiler, CMake, Qt's Widgets with its tools (moc), its Wayland platform plugin, and a font.
+run_packages=(
   build-essential cmake
-  libgtest-dev googletest libbenchmark-dev
-  g++-mingw-w64-x86-64 wine64
-  desktop-file-utils appstream dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-wayland
-  xvfb xauth xdotool x11-utils imagemagick
-  locales strace
-  clang libclang-rt-14-dev valgrind
-  dbus-daemon at-spi2-core python3-pyatspi orca weston
-  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
+  fonts-dejavu-core
 )
+
+# What the tests, benchmarks, fuzzers and the Windows build use beyond that.
+test_packages=(
+  libgtest-dev googletest libbenchmark-dev
+  g++-mingw-w64-x86-64 wine64 ninja-build
+  clang libclang-rt-14-dev valgrind strace
+  desktop-file-utils appstream dpkg-dev
+  xvfb xauth xdotool x11-utils imagemagick locales
+  dbus-daemon at-spi2-core python3-pyatspi orca weston
+  fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
+)
+
+usage="usage: bash tools/install-packages.sh [--list] run|test"
+list=false
+if [ "${1-}" = --list ]; then
+  list=true
+  shift
+fi
+case "${1-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "$usage" >&2
+    exit 2
+    ;;
+esac
+
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

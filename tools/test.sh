@@ -1,47 +1,50 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds passplot and runs every test; where wine is
-# installed, also the core's tests cross-compiled for Windows (build-mingw/).
+# Sets up a fresh Debian 12 machine with every tool the tests use, then, each a workflow preset
+# of CMakePresets.json (configure, build, ctest):
+#   release  the program, every test and the benchmarks in build/;
+#   mingw    the core and its tests cross-compiled for Windows in build-mingw/, run under wine
+#            (where wine and MinGW-w64 are installed);
+#   windows  the program itself for Windows in build-windows/, with Qt for Windows built once
+#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about an hour on
+#            two cores the first time, nothing after): the window tests under wine on the
+#            offscreen platform, the real passplot.exe under wine on Xvfb;
+#   fuzz     the core and its tests under clang with libFuzzer coverage, ASan and UBSan in
+#            build-fuzz/, then fuzz_number for 60 s and fuzz_click for 30 s from the seed corpus;
+#   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
+#            suite run there.
+# A folder configured before keeps its build; each preset sets the same cache variables every
+# time, so nothing is rebuilt that has not changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-packages.sh
+bash tools/install-packages.sh test
 
+# The presets leave the number of jobs to the machine.
 jobs=$(nproc 2>/dev/null || echo 2)
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+echo "== The program and every test (build/)"
+cmake --workflow --preset release
 
-# The core on Windows: MinGW-w64 builds it and its tests, ctest runs them under wine.
+# MinGW-w64's posix variant is the one the toolchain file picks; ctest runs the tests under wine.
 wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
 if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-  echo "== The core's tests for Windows, under $wine"
-  # A configured folder keeps its toolchain; --no-warn-unused-cli stops the warning on reruns.
-  cmake --no-warn-unused-cli -S . -B build-mingw --toolchain cmake/toolchain-mingw64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DPASSPLOT_APP=OFF -DPASSPLOT_BENCH=OFF
-  cmake --build build-mingw --parallel "$jobs"
-  ctest --test-dir build-mingw --output-on-failure --parallel "$jobs"
+  echo "== The core's tests for Windows, under $wine (build-mingw/)"
+  cmake --workflow --preset mingw
+
+  echo "== The program for Windows: Qt for Windows (cached), then its tests under wine (build-windows/)"
+  bash tools/build-qt-windows.sh --jobs "$jobs"
+  cmake --workflow --preset windows
 fi
 
-# Fuzzing (clang, libFuzzer): the core and its tests built with ASan, UBSan and coverage in
-# build-fuzz/, the tests and the seed corpus run there, then each fuzzer for a bounded time
-# from its seed corpus, both at once (fuzz/run.sh prints executions and coverage).
+# fuzz/run.sh runs both fuzzers at once and prints executions and coverage.
 echo "== Fuzzing: the core under clang with ASan and UBSan, then fuzz_number and fuzz_click"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPASSPLOT_FUZZ=ON -DPASSPLOT_APP=OFF -DPASSPLOT_BENCH=OFF
-cmake --build build-fuzz --parallel "$jobs"
-ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
+cmake --workflow --preset fuzz
 bash fuzz/run.sh build-fuzz/fuzz fuzz_number 60 fuzz_click 30
 
-# The sanitizer build: everything (core, window, tests) with ASan and UBSan in build-asan/, and
-# the whole test suite run there (the window tests set the offscreen platform themselves).
 # Any UBSan report ends the process (-fno-sanitize-recover); leaks fail except those of the
-# libraries below Qt named in tests/sanitizers/lsan.supp.
-echo "== The sanitizer build: every test under ASan and UBSan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASSPLOT_SANITIZE=ON \
-  -DPASSPLOT_BENCH=OFF
-cmake --build build-asan --parallel "$jobs"
-ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-  LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+# libraries below Qt named in tests/sanitizers/lsan.supp (the test preset sets the options).
+# ctest runs the window tests on the offscreen platform (their ENVIRONMENT), as in build/.
+echo "== The sanitizer build: every test under ASan and UBSan (build-asan/)"
+cmake --workflow --preset asan

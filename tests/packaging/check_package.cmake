@@ -5,7 +5,8 @@
 #          validates the installed menu entry and metadata together (the id against the file
 #          names, the icon and the desktop entry it launches).
 # deb:     builds the Debian package with cpack and expects the same files under /usr, with
-#          root ownership and their modes, and Depends computed from the executable's libraries.
+#          root ownership and their modes, Depends computed from the executable's libraries, and
+#          Recommends: qt6-wayland.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -93,8 +94,10 @@ elseif(MODE STREQUAL "deb")
   endforeach()
   expect_same("package contents" "${expected_entries}" "${entries}")
 
-  run(${DPKG_DEB} --field ${deb} Package Version Architecture Depends)
-  foreach(field "Package: passplot" "Version: ${CPACK_PACKAGE_VERSION}" "Architecture: amd64")
+  run(${DPKG_DEB} --field ${deb} Package Version Architecture Depends Recommends)
+  # Qt's Wayland plugin, so that the program runs natively on a Wayland desktop.
+  foreach(field "Package: passplot" "Version: ${CPACK_PACKAGE_VERSION}" "Architecture: amd64"
+                "Recommends: qt6-wayland")
     string(FIND "${output}" "${field}\n" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "no \"${field}\" in the control fields:\n${output}")
