@@ -110,11 +110,14 @@ fi
 # - The project's MinGW toolchain file (posix threads, static runtime); its wine emulator is
 #   not wanted here, Qt's build runs only host tools.
 # - Debian's source leaves out src/3rdparty/wintab, hence no tablet events.
-# - The windows platform plugin of this version needs OpenGL; MinGW has opengl32.
-# - The direct2d platform plugin would compile the windows plugin a second time.
+# - The windows platform plugin of this version needs OpenGL; MinGW has opengl32. It needs the
+#   direct2d feature on as well (Qt's default): Gui builds its DirectWrite font database only
+#   with it, and the plugin refers to that database whenever DirectWrite 3 is found.
 # - Third-party libraries from Qt's own copies, so the result depends on nothing else.
 build=$work/build
 log "Configuring"
+# A build folder left by an interrupted run is reused for its objects, never for its settings.
+rm -f "$build/CMakeCache.txt"
 configure_start=$(date +%s)
 cmake -S "$src" -B "$build" -G Ninja \
   --toolchain "$repo/cmake/toolchain-mingw64.cmake" -DPASSPLOT_WINE=OFF \
@@ -132,7 +135,6 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
   -DFEATURE_jpeg=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF \
-  -DFEATURE_direct2d=OFF \
   >"$work/configure.log" 2>&1 || {
   tail -n 40 "$work/configure.log" >&2
   echo "Configuring Qt failed; the whole log is $work/configure.log" >&2

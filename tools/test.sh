@@ -35,7 +35,8 @@ if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
 
   echo "== The program for Windows: Qt for Windows (cached), then its tests under wine (build-windows/)"
   bash tools/build-qt-windows.sh --jobs "$jobs"
-  cmake --workflow --preset windows
+  # Wine creates its windows (even Qt's hidden ones on the offscreen platform) on an X display.
+  xvfb-run -a -s "-screen 0 1024x768x24" cmake --workflow --preset windows
 fi
 
 # fuzz/run.sh runs both fuzzers at once and prints executions and coverage.
