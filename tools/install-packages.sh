@@ -16,7 +16,7 @@ run_packages=(
 # What the tests, benchmarks, fuzzers and the Windows build use beyond that.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev
-  g++-mingw-w64-x86-64 wine64
+  g++-mingw-w64-x86-64 wine64 ninja-build
   clang libclang-rt-14-dev valgrind strace
   desktop-file-utils appstream dpkg-dev
   xvfb xauth xdotool x11-utils imagemagick locales

@@ -4,6 +4,10 @@
 #   release  the program, every test and the benchmarks in build/;
 #   mingw    the core and its tests cross-compiled for Windows in build-mingw/, run under wine
 #            (where wine and MinGW-w64 are installed);
+#   windows  (with PASSPLOT_WINDOWS=1) the program itself for Windows in build-windows/, with Qt for Windows built once
+#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about an hour on
+#            two cores the first time, nothing after): the window tests under wine on the
+#            offscreen platform, the real passplot.exe under wine on Xvfb;
 #   fuzz     the core and its tests under clang with libFuzzer coverage, ASan and UBSan in
 #            build-fuzz/, then fuzz_number for 60 s and fuzz_click for 30 s from the seed corpus;
 #   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
@@ -28,6 +32,15 @@ wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/nu
 if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "== The core's tests for Windows, under $wine (build-mingw/)"
   cmake --workflow --preset mingw
+
+  # Not by default yet: two of its tests do not pass under wine (see the README's Windows
+  # section), and a first Qt build takes over half an hour.
+  if [ -n "${PASSPLOT_WINDOWS:-}" ]; then
+    echo "== The program for Windows: Qt for Windows (cached), then its tests under wine (build-windows/)"
+    bash tools/build-qt-windows.sh --jobs "$jobs"
+    # Wine creates its windows (even Qt's hidden ones on the offscreen platform) on an X display.
+    xvfb-run -a -s "-screen 0 1024x768x24" cmake --workflow --preset windows
+  fi
 fi
 
 # fuzz/run.sh runs both fuzzers at once and prints executions and coverage.

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows once: qtbase (Core, Gui, Widgets, Test; static, Release; the
+# windows and offscreen platform plugins) cross-compiled with MinGW-w64 from Debian's own
+# qt6-base source of the same version as the installed host Qt, whose tools (moc, rcc, uic)
+# serve as the host side of the cross build.
+#
+# The result goes to a cache folder outside the repository keyed by that version,
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/passplot/qt-<version>-mingw64
+# and a later run that finds it complete (its stamp file) does nothing. The last line printed
+# is the folder, so that callers can take it with $(...) | tail -n 1.
+#
+# Usage: tools/build-qt-windows.sh [--jobs N]
+# PASSPLOT_QT_KEEP_BUILD=1 keeps the build tree (several GiB) after a successful install.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${1:-}" = --jobs ] && [ -n "${2:-}" ]; then
+  jobs=$2
+fi
+
+log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+
+# The host Qt decides the version: its moc and rcc must match the sources they serve.
+if ! version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || [ -z "$version" ]; then
+  log "Installing the host Qt (qt6-base-dev, qt6-base-dev-tools)"
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
+    qt6-base-dev qt6-base-dev-tools
+  version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+fi
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/passplot
+prefix=$cache/qt-$version-mingw64
+stamp=$prefix/.passplot-complete
+if [ -f "$stamp" ]; then
+  log "Qt $version for Windows is already built: $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+start=$(date +%s)
+work=$cache/qt-$version-mingw64-build
+log "Building Qt $version for Windows into $prefix (work folder $work, $jobs jobs)"
+
+# The compiler, the source unpacker and the generator.
+needed=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake)
+missing=()
+for package in "${needed[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+# apt-get source needs a deb-src line for the suite the binaries come from. Debian 12 keeps its
+# sources in deb822 form; a separate file with the same entries as source entries adds them.
+have_src() {
+  grep -rqsE '^[[:space:]]*(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
+}
+updated=no
+if ! have_src; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    log "Adding deb-src entries for Debian's suites (/etc/apt/sources.list.d/passplot-deb-src.sources)"
+    sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/passplot-deb-src.sources >/dev/null
+  elif [ -f /etc/apt/sources.list ]; then
+    log "Adding deb-src lines for Debian's suites (/etc/apt/sources.list.d/passplot-deb-src.list)"
+    sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/passplot-deb-src.list >/dev/null
+  else
+    echo "No apt sources found to add deb-src entries to" >&2
+    exit 1
+  fi
+  "${sudo_cmd[@]}" apt-get update
+  updated=yes
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  log "Installing: ${missing[*]}"
+  [ $updated = yes ] || "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
+    "${missing[@]}"
+fi
+
+# Debian's source of exactly the installed version, with Debian's patches applied.
+mkdir -p "$work"
+upstream=${version#*:}
+upstream=${upstream%-*}
+src=$work/qt6-base-${upstream}
+if [ ! -f "$src/CMakeLists.txt" ]; then
+  log "Fetching the source: apt-get source qt6-base=$version"
+  rm -rf "$work/src-download"
+  mkdir -p "$work/src-download"
+  (cd "$work/src-download" && apt-get source --only-source "qt6-base=$version")
+  unpacked=$(find "$work/src-download" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' -o \
+    -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
+  [ -n "$unpacked" ] || { echo "apt-get source left no source folder" >&2; exit 1; }
+  rm -rf "$src"
+  mv "$unpacked" "$src"
+  rm -rf "$work/src-download"
+fi
+
+# Configure: static, Release, only the modules and features the program and its tests use.
+# - Host tools from Debian's host Qt (QT_HOST_PATH).
+# - The project's MinGW toolchain file (posix threads, static runtime); its wine emulator is
+#   not wanted here, Qt's build runs only host tools.
+# - Debian's source leaves out src/3rdparty/wintab, hence no tablet events.
+# - The windows platform plugin of this version needs OpenGL; MinGW has opengl32. It needs the
+#   direct2d feature on as well (Qt's default): Gui builds its DirectWrite font database only
+#   with it, and the plugin refers to that database whenever DirectWrite 3 is found.
+# - Third-party libraries from Qt's own copies, so the result depends on nothing else.
+build=$work/build
+log "Configuring"
+# A build folder left by an interrupted run is reused for its objects, never for its settings.
+rm -f "$build/CMakeCache.txt"
+configure_start=$(date +%s)
+cmake -S "$src" -B "$build" -G Ninja \
+  --toolchain "$repo/cmake/toolchain-mingw64.cmake" -DPASSPLOT_WINE=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DQT_BUILD_MANUAL_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
+  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_opengl=ON -DINPUT_opengl=desktop \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
+  -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF \
+  >"$work/configure.log" 2>&1 || {
+  tail -n 40 "$work/configure.log" >&2
+  echo "Configuring Qt failed; the whole log is $work/configure.log" >&2
+  exit 1
+}
+log "Configured in $(($(date +%s) - configure_start)) s (log: $work/configure.log)"
+grep -E 'Qt Gui|Qt Widgets|Windows|OpenGL|FreeType|HarfBuzz|PNG|PCRE2|zlib|Offscreen' \
+  "$build/config.summary" 2>/dev/null | head -n 40 >&2 || true
+
+# Build with progress: ninja's [n/total] lines, one in fifty shown.
+log "Building (log: $work/build.log)"
+build_start=$(date +%s)
+set +e
+cmake --build "$build" --parallel "$jobs" 2>&1 | tee "$work/build.log" |
+  awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), a, "/"); n = a[1] + 0;
+         if (n % 50 == 0 || n == a[2] + 0) { printf "   %s\n", $1; fflush() } }
+       /error:|FAILED:/ { print; fflush() }' >&2
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  grep -E -A5 'FAILED:|error:' "$work/build.log" | head -n 60 >&2
+  echo "Building Qt failed; the whole log is $work/build.log" >&2
+  exit 1
+fi
+log "Built in $(($(date +%s) - build_start)) s"
+
+log "Installing into $prefix"
+rm -rf "$prefix"
+cmake --install "$build" >"$work/install.log" 2>&1 || {
+  tail -n 20 "$work/install.log" >&2
+  exit 1
+}
+seconds=$(($(date +%s) - start))
+printf 'Qt %s for x86_64-w64-mingw32, built in %d s on %s jobs\n' "$version" "$seconds" "$jobs" \
+  >"$stamp"
+if [ "${PASSPLOT_QT_KEEP_BUILD:-0}" != 1 ]; then
+  rm -rf "$work"
+fi
+log "Qt $version for Windows ready in $((seconds / 60)) min $((seconds % 60)) s: $prefix"
+echo "$prefix"
