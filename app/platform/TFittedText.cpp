@@ -9,20 +9,25 @@
 
 namespace {
 
-// The sizes tried, as shares of the given size: 12 px becomes 12, 11, 10, 9 and 8 px.
+// How many steps down from the given size to the smallest.
 constexpr int kSteps = 4;
 
-QFont Scaled(const QFont& font, qreal share) {
-  QFont scaled = font;
-  if (font.pixelSize() > 0) {
-    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * share))));
-  } else {
-    scaled.setPointSizeF(font.pointSizeF() * share);
-  }
-  return scaled;
-}
-
 }  // namespace
+
+QList<QFont> TFittedText::Sizes(const QFont& font) {
+  QList<QFont> sizes;
+  for (int step = 0; step <= kSteps; ++step) {
+    const qreal share = 1.0 - (1.0 - SmallestShare) * step / kSteps;
+    QFont scaled = font;
+    if (font.pixelSize() > 0) {
+      scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * share))));
+    } else {
+      scaled.setPointSizeF(font.pointSizeF() * share);
+    }
+    sizes.push_back(scaled);
+  }
+  return sizes;
+}
 
 void TFittedText::Fit(const QString& text, const QFont& font, const QSizeF& box) {
   text_ = text;
@@ -30,16 +35,16 @@ void TFittedText::Fit(const QString& text, const QFont& font, const QSizeF& box)
   box_ = box;
   layout_.setText(text);
   // Whole words at any size first; only then a word broken where it must be.
+  const QList<QFont> sizes = Sizes(font);
   for (const QTextOption::WrapMode wrap :
        {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
-    for (int step = 0; step <= kSteps; ++step) {
-      const qreal share = 1.0 - (1.0 - SmallestShare) * step / kSteps;
-      if (LayOut(Scaled(font, share), wrap)) {
+    for (const QFont& size : sizes) {
+      if (LayOut(size, wrap)) {
         return;
       }
     }
   }
-  LayOut(Scaled(font, SmallestShare), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  LayOut(sizes.back(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 bool TFittedText::IsFitFor(const QString& text, const QFont& font, const QSizeF& box) const {

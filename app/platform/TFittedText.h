@@ -22,6 +22,10 @@ class TFittedText {
   // longer be read at a glance, and it is drawn at this size, cut, instead.
   static constexpr qreal SmallestShare = 2.0 / 3.0;
 
+  // The sizes of font a text is tried in, largest first: font itself, then smaller shares of
+  // it down to SmallestShare. 12 px gives 12, 11, 10, 9 and 8 px.
+  static QList<QFont> Sizes(const QFont& font);
+
   // Lays text out in box (its top left at 0, 0), in font or the largest of a few smaller sizes
   // of it that fits: first with every word whole, then allowing breaks inside words. The lines
   // are centred vertically and start at the left edge.

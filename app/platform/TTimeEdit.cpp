@@ -18,8 +18,6 @@ constexpr long long kMillisecondsPerDay = 86'400'000;
 constexpr int kMinutesPerDay = 1440;
 // What a line edit keeps free beside its text: a margin of 2 on each side, and the cursor.
 constexpr int kLineEditMargins = 2 + 2 + 1;
-// The font sizes tried, as in a label: from the parent's size down to its smallest share.
-constexpr int kFontSteps = 4;
 
 // One piece of a time format: a run of one field letter ("HH", "ss"), or literal text, quoted
 // ("'h'") or not (":", " ").
@@ -124,14 +122,8 @@ void TTimeEdit::FitFont() {
   const QFont usual = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
   const qreal room = lineEdit()->contentsRect().width() - kLineEditMargins;
   QFont font = usual;
-  for (int step = 0; step <= kFontSteps; ++step) {
-    const qreal share = 1.0 - (1.0 - TFittedText::SmallestShare) * step / kFontSteps;
-    font = usual;
-    if (usual.pixelSize() > 0) {
-      font.setPixelSize(std::max(1, qRound(usual.pixelSize() * share)));
-    } else {
-      font.setPointSizeF(usual.pointSizeF() * share);
-    }
+  for (const QFont& size : TFittedText::Sizes(usual)) {
+    font = size;
     // The widest hour at a wide minute, then the widest minute in that hour: 84 texts
     // measured, not all 1440, for digits and AM/PM markers of differing widths.
     const QFontMetricsF metrics(font);
