@@ -104,8 +104,8 @@ int TTimeEdit::MinuteOfDay() const {
 }
 
 void TTimeEdit::SetMinuteOfDay(int minute) {
-  const int wrapped = ((minute % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
-  setTime(QTime(wrapped / 60, wrapped % 60));
+  // The same wrapping into the day as any other time written.
+  SetTime(minute / static_cast<double>(kMinutesPerDay));
 }
 
 bool TTimeEdit::focusNextPrevChild(bool next) {
