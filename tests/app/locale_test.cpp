@@ -10,26 +10,13 @@
 #include "platform/TFormatSettings.h"
 #include "window_support.h"
 
-using passplot_test::CloseBy;
-using passplot_test::ErrorBoxCloser;
+using passplot_test::ClickWith;
 using passplot_test::MakeForm1;
 
 namespace {
 
 bool EnvironmentIs(const char* name, const char* value) {
   return qgetenv(name) == value;
-}
-
-// Types text into the field as a user does and clicks the button; returns the error box's
-// message, empty when none opened.
-QString ClickWith(TForm1& form, TEdit* edit, const QString& text) {
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-  ErrorBoxCloser closer(CloseBy::Return);
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  return closer.seen().shown ? closer.seen().text : QString();
 }
 
 }  // namespace

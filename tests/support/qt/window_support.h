@@ -264,4 +264,17 @@ inline ErrorBoxSeen ClickAndCloseBox(TForm1& form, CloseBy how = CloseBy::Progra
   return closer.seen();
 }
 
+// Types text into the field as a user does (select all, delete, type), clicks the button with
+// the mouse and closes the error box with Return; returns the box's message, empty when none
+// opened.
+inline QString ClickWith(TForm1& form, TEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+  const ErrorBoxCloser closer(CloseBy::Return);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  return closer.seen().shown ? closer.seen().text : QString();
+}
+
 }  // namespace passplot_test
