@@ -3,8 +3,9 @@
 // on the defaults and after a click with own speed 0 (the 20-character overflow text in the
 // narrowest result labels). Two checks, each enough to fail alone:
 // - the pixels: no ink of a text on the edge where its control clips it;
-// - the layout: a label's lines, as it draws them, inside its contents; a field's text, in the
-//   font it is drawn with, no wider than the room its line edit leaves.
+// - the layout: a label's lines, as it draws them, inside its contents and a space short of its
+//   right edge, where the next label begins; a field's text, in the font it is drawn with, no
+//   wider than the room its line edit leaves.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -104,10 +105,15 @@ QRect TextClip(const QLineEdit* edit) {
 void VerifyWhole(const TLabel* label) {
   const QSizeF box = label->contentsRect().size();
   const TFittedText& fitted = label->Fitted();
+  // Labels stand side by side: a space stays free at the right, so that a text does not run on
+  // into the next label's.
+  const qreal space = QFontMetricsF(fitted.DrawnFont()).horizontalAdvance(QLatin1Char(' '));
+  const QRectF room(0, 0, box.width() - space, box.height());
   qsizetype drawn = 0;
   for (const TFittedText::Line& line : fitted.Lines()) {
-    QVERIFY2(QRectF(QPointF(0, 0), box).contains(line.bounds),
-             qPrintable(label->objectName() + ": a line of «" + label->text() + "» leaves it"));
+    QVERIFY2(room.contains(line.bounds),
+             qPrintable(label->objectName() + ": a line of «" + label->text() +
+                        "» leaves it or reaches the next label"));
     drawn += line.length;
   }
   QCOMPARE(drawn, label->text().size());

@@ -3,7 +3,7 @@
 # by xvfb-run): the Windows program under wine with Qt's windows platform plugin, driven as a
 # user drives it, through X mouse and key events that wine turns into Windows messages.
 #
-# Each program is started, its window waited for by its title, the calculate button clicked
+# Each program is started, its window waited for and its title checked, the calculate button clicked
 # and the window closed with Alt+F4; the program must then exit with code 0.
 # - TEXTS_EXE is the same program with a hook linked in (result_texts_hook.cpp) that writes
 #   the result labels as it quits: they must be the defaults' eight texts.
@@ -41,10 +41,19 @@ drive() {
   local name=$1 exe=$2
   "$wine" "$exe" &
   pid=$!
-  # Creating the prefix on the first run takes a while.
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-  [ -n "$window" ] || fail "$name: no window titled '$title' within 120 s"
-  echo "$name: window $window '$(xdotool getwindowname "$window")' is open"
+  # The window is found by its class, the program's file name, and its title then read from
+  # _NET_WM_NAME, which wine writes in UTF-8 whatever the locale: wine writes WM_NAME in the
+  # Unix locale's encoding, "?" for every Cyrillic letter in a locale not installed, and
+  # xdotool's search by name may read that one. Creating the prefix on the first run takes a
+  # while.
+  local class
+  class=$(basename "$exe" | sed 's/\./\\./g')
+  window=$(timeout 120 xdotool search --sync --onlyvisible --classname "^${class}\$" | head -n 1)
+  [ -n "$window" ] || fail "$name: no window of $exe within 120 s"
+  local shown
+  shown=$(xdotool getwindowname "$window")
+  [ "$shown" = "$title" ] || fail "$name: the window is titled '$shown', not '$title'"
+  echo "$name: window $window '$shown' is open"
 
   # The results are drawn once the click has been taken: until then the rows show what they
   # showed at start. A click made while the program is still starting up can be lost, so click
