@@ -4,10 +4,11 @@
 #   release  the program, every test and the benchmarks in build/;
 #   mingw    the core and its tests cross-compiled for Windows in build-mingw/, run under wine
 #            (where wine and MinGW-w64 are installed);
-#   windows  (with PASSPLOT_WINDOWS=1) the program itself for Windows in build-windows/, with Qt for Windows built once
-#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about an hour on
-#            two cores the first time, nothing after): the window tests under wine on the
-#            offscreen platform, the real passplot.exe under wine on Xvfb;
+#   windows  the program itself for Windows in build-windows/, with Qt for Windows built once
+#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about 35 minutes
+#            on two cores the first time, nothing after): the window tests under wine on the
+#            offscreen platform, the real passplot.exe under wine on Xvfb
+#            (PASSPLOT_SKIP_WINDOWS=1 leaves it out);
 #   fuzz     the core and its tests under clang with libFuzzer coverage, ASan and UBSan in
 #            build-fuzz/, then fuzz_number for 60 s and fuzz_click for 30 s from the seed corpus;
 #   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
@@ -33,9 +34,9 @@ if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "== The core's tests for Windows, under $wine (build-mingw/)"
   cmake --workflow --preset mingw
 
-  # Not by default yet: two of its tests do not pass under wine (see the README's Windows
-  # section), and a first Qt build takes over half an hour.
-  if [ -n "${PASSPLOT_WINDOWS:-}" ]; then
+  # The first Qt build takes about 35 minutes on two cores; PASSPLOT_SKIP_WINDOWS=1 leaves this
+  # stage out of a quick local run.
+  if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ]; then
     echo "== The program for Windows: Qt for Windows (cached), then its tests under wine (build-windows/)"
     bash tools/build-qt-windows.sh --jobs "$jobs"
     # Wine creates its windows (even Qt's hidden ones on the offscreen platform) on an X display.
