@@ -25,10 +25,18 @@ T* AddLeft(TPanel* row, const char* name, int width) {
   return control;
 }
 
-// A label of the window definition with its text: a caption, or a result before any click.
+// A caption of the window definition.
 TLabel* AddLabel(TPanel* row, const char* name, int width, const QString& text) {
   TLabel* label = AddLeft<TLabel>(row, name, width);
   label->SetText(text);
+  return label;
+}
+
+// A result label of the window definition; it shows its name until the first click. The next
+// label begins where it ends, so it keeps a space free at its right.
+TLabel* AddResult(TPanel* row, const char* name, int width) {
+  TLabel* label = AddLabel(row, name, width, QString::fromLatin1(name));
+  label->SetSpaceAtRight(true);
   return label;
 }
 
@@ -151,23 +159,23 @@ TForm1::TForm1(TClock clock, QWidget* owner)
 
   Panel8 = new TPanel(this, QStringLiteral("Panel8"), kRowHeight);
   Label16 = AddLabel(Panel8, "Label16", 65, QStringLiteral("Изменить курс"));
-  Label17 = AddLabel(Panel8, "Label17", 48, QStringLiteral("Label17"));
-  Label18 = AddLabel(Panel8, "Label18", 48, QStringLiteral("Label18"));
+  Label17 = AddResult(Panel8, "Label17", 48);
+  Label18 = AddResult(Panel8, "Label18", 48);
   Label19 = AddLabel(Panel8, "Label19", 64, QStringLiteral("Изменить скорость"));
-  Label20 = AddLabel(Panel8, "Label20", 48, QStringLiteral("Label20"));
-  Label21 = AddLabel(Panel8, "Label21", 48, QStringLiteral("Label21"));
+  Label20 = AddResult(Panel8, "Label20", 48);
+  Label21 = AddResult(Panel8, "Label21", 48);
 
   Panel6 = new TPanel(this, QStringLiteral("Panel6"), kRowHeight);
   Label11 = AddLabel(Panel6, "Label11", 89, QStringLiteral("Дистанция расхождения"));
-  Label12 = AddLabel(Panel6, "Label12", 56, QStringLiteral("Label12"));
+  Label12 = AddResult(Panel6, "Label12", 56);
   Label13 = AddLabel(Panel6, "Label13", 80, QStringLiteral("По пеленгу"));
-  Label14 = AddLabel(Panel6, "Label14", 64, QStringLiteral("Label14"));
+  Label14 = AddResult(Panel6, "Label14", 64);
 
   Panel5 = new TPanel(this, QStringLiteral("Panel5"), kRowHeight);
   Label7 = AddLabel(Panel5, "Label7", 73, QStringLiteral("Курс цели"));
-  Label8 = AddLabel(Panel5, "Label8", 72, QStringLiteral("Label8"));
+  Label8 = AddResult(Panel5, "Label8", 72);
   Label9 = AddLabel(Panel5, "Label9", 72, QStringLiteral("Скорость цели"));
-  Label10 = AddLabel(Panel5, "Label10", 56, QStringLiteral("Label10"));
+  Label10 = AddResult(Panel5, "Label10", 56);
 
   // Four rows from the top, four down to the bottom; between them, y 192 to 288 at the
   // window's own size, the window stays empty.

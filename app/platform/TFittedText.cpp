@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -48,10 +47,6 @@ void TFittedText::Fit(const QString& text, const QFont& font, const QSizeF& box)
   LayOut(sizes.back(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-qreal TFittedText::GapAtRight(const QFont& font) {
-  return QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
-}
-
 bool TFittedText::IsFitFor(const QString& text, const QFont& font, const QSizeF& box) const {
   return box == box_ && text == text_ && font == font_;
 }
@@ -63,20 +58,15 @@ bool TFittedText::LayOut(const QFont& font, QTextOption::WrapMode wrap) {
   option.setWrapMode(wrap);
   layout_.setTextOption(option);
 
-  // The text stops a space short of the right edge: labels stand side by side, and a text
-  // that filled its label would run on into the next one's ("20368547" "20368547" read as
-  // one number). Where advances are whole pixels, as Windows hints them, a full line would
-  // also put ink on the last column, where it looks cut.
-  const qreal room = box_.width() - GapAtRight(font);
   bool inside = true;
   qreal height = 0;
   layout_.beginLayout();
   for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-    line.setLineWidth(room);
+    line.setLineWidth(box_.width());
     line.setPosition(QPointF(0, height));
     height += line.height();
-    // With whole words, a word wider than the room overhangs its line.
-    inside = inside && line.naturalTextWidth() <= room;
+    // With whole words, a word wider than the box overhangs its line.
+    inside = inside && line.naturalTextWidth() <= box_.width();
   }
   layout_.endLayout();
 

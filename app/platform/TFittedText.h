@@ -26,13 +26,9 @@ class TFittedText {
   // it down to SmallestShare. 12 px gives 12, 11, 10, 9 and 8 px.
   static QList<QFont> Sizes(const QFont& font);
 
-  // The room kept free at the right of every line, a space of font: the text of one label
-  // never runs into that of the label beside it.
-  static qreal GapAtRight(const QFont& font);
-
   // Lays text out in box (its top left at 0, 0), in font or the largest of a few smaller sizes
   // of it that fits: first with every word whole, then allowing breaks inside words. The lines
-  // are centred vertically, start at the left edge and end GapAtRight short of the right one.
+  // are centred vertically and start at the left edge.
   void Fit(const QString& text, const QFont& font, const QSizeF& box);
 
   // Whether the last Fit was for these; a label fits again only when one of them changed.

@@ -1,6 +1,7 @@
 #include "platform/TLabel.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 
@@ -32,8 +33,16 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
   Fitted().Draw(painter, contentsRect().topLeft());
 }
 
+void TLabel::SetSpaceAtRight(bool keep) {
+  space_at_right_ = keep;
+  update();
+}
+
 const TFittedText& TLabel::Fitted() const {
-  const QSizeF box = contentsRect().size();
+  QSizeF box = contentsRect().size();
+  if (space_at_right_) {
+    box.rwidth() -= QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+  }
   if (!fitted_.IsFitFor(text(), font(), box)) {
     fitted_.Fit(text(), font(), box);
   }

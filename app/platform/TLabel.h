@@ -27,7 +27,13 @@ class TLabel : public QLabel {
   // Replaces the text, and tells assistive technology of the new name when it changes.
   void SetText(const QString& text);
 
-  // The text as it is drawn: its font and its lines, fitted to the label's contents.
+  // Keeps a space of the label's font free at the right of its text. For a result, whose
+  // right neighbour is another label and whose text can be as long as the label is wide: two
+  // numbers side by side never read as one ("20368547" "20368547").
+  void SetSpaceAtRight(bool keep);
+
+  // The text as it is drawn: its font and its lines, fitted to the label's contents (less the
+  // space at the right, where kept).
   const TFittedText& Fitted() const;
 
  protected:
@@ -37,5 +43,6 @@ class TLabel : public QLabel {
   // SetText is the one way to set the text, so that a screen reader hears of every change.
   using QLabel::setText;
 
+  bool space_at_right_ = false;
   mutable TFittedText fitted_;
 };
