@@ -193,6 +193,8 @@ MUTANTS = [
       "  void set_label_text(plot::label target, std::string_view text) override {\n"
       "    if (target == plot::label::label12 && Label(target)->text() != \"Label12\") return;\n",
       app=True),
+    m("window-result-runs-into-next-label", "app/Unit1.cpp",
+      "label->SetSpaceAtRight(true);", "label->SetSpaceAtRight(false);", app=True),
     # The floating-point guard.
     m("guard-x87-rounding-kept", "plot/fp_environment.cpp",
       "(saved_x87_control_ & ~detail::x87_rounding_mask)", "(saved_x87_control_)"),
