@@ -5,7 +5,7 @@
 #   mingw    the core and its tests cross-compiled for Windows in build-mingw/, run under wine
 #            (where wine and MinGW-w64 are installed);
 #   windows  the program itself for Windows in build-windows/, with Qt for Windows built once
-#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about 35 minutes
+#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about 40 minutes
 #            on two cores the first time, nothing after): the window tests under wine on the
 #            offscreen platform, the real passplot.exe under wine on Xvfb
 #            (PASSPLOT_SKIP_WINDOWS=1 leaves it out);
@@ -34,7 +34,7 @@ if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "== The core's tests for Windows, under $wine (build-mingw/)"
   cmake --workflow --preset mingw
 
-  # The first Qt build takes about 35 minutes on two cores; PASSPLOT_SKIP_WINDOWS=1 leaves this
+  # The first Qt build takes about 40 minutes on two cores; PASSPLOT_SKIP_WINDOWS=1 leaves this
   # stage out of a quick local run.
   if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ]; then
     echo "== The program for Windows: Qt for Windows (cached), then its tests under wine (build-windows/)"
