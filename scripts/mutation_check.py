@@ -221,8 +221,21 @@ def failing_tests(output):
         if line.startswith("[  FAILED  ] ") and "," not in line and "listed below" not in line:
             names.add(line.split()[3])
         elif line.startswith("FAIL!  : "):
+            # "Class::function(row) message"; a row's name may hold parentheses of its own.
             rest = line[len("FAIL!  : "):]
-            names.add(rest[:rest.index(")") + 1] if ")" in rest else rest.split()[0])
+            depth, end = 0, None
+            for i, c in enumerate(rest):
+                if c == "(":
+                    depth += 1
+                elif c == ")":
+                    depth -= 1
+                    if depth == 0:
+                        end = i + 1
+                        break
+                elif c == " " and depth == 0:
+                    end = i
+                    break
+            names.add(rest[:end])
     return names or {"some test"}
 
 
@@ -268,7 +281,9 @@ def main():
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", LANG="C")
     core = (["passplot_plot_tests"], [[os.path.join(build, "tests/plot/passplot_plot_tests")]])
-    window = (["window_test"], [[os.path.join(build, "tests/app/window_test")]])
+    window = (["window_test", "text_fit_test"],
+              [[os.path.join(build, "tests/app/window_test")],
+               [os.path.join(build, "tests/app/text_fit_test")]])
 
     def tests_of(mutant):
         return window if mutant.app else core
