@@ -6,9 +6,6 @@
 // - the layout: a label's lines, as it draws them, inside its contents, a result's a space short
 //   of its right edge, where the next label begins; a field's text, in the font it is drawn
 //   with, no wider than the room its line edit leaves.
-#include <algorithm>
-#include <string>
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -105,20 +102,14 @@ QRect TextClip(const QLineEdit* edit) {
       .marginsRemoved(edit->textMargins());
 }
 
-// Whether label shows a result: a text the calculation writes, of any length.
-bool IsResult(const TLabel* label) {
-  const std::string name = label->objectName().toStdString();
-  return std::find(plot_test::write_order_names.begin(), plot_test::write_order_names.end(),
-                   name) != plot_test::write_order_names.end();
-}
-
 void VerifyWhole(const TLabel* label) {
   const QSizeF box = label->contentsRect().size();
   const TFittedText& fitted = label->Fitted();
   // A result is followed by another label, at its right edge: a space stays free there, so
   // that its text does not run on into the next one's.
+  const bool result = passplot_test::ResultLabelNames().contains(label->objectName());
   const qreal space =
-      IsResult(label) ? QFontMetricsF(fitted.DrawnFont()).horizontalAdvance(QLatin1Char(' ')) : 0;
+      result ? QFontMetricsF(fitted.DrawnFont()).horizontalAdvance(QLatin1Char(' ')) : 0;
   const QRectF room(0, 0, box.width() - space, box.height());
   qsizetype drawn = 0;
   for (const TFittedText::Line& line : fitted.Lines()) {

@@ -3,16 +3,17 @@
 // written to the file PASSPLOT_RESULT_TEXTS names, one "Name=text" line each, in UTF-8.
 // Without that variable the hook does nothing.
 
+#include <string_view>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QWidget>
 
-namespace {
+#include "memory_form.h"
 
-const char* const kResultLabels[] = {"Label12", "Label14", "Label8",  "Label10",
-                                     "Label20", "Label21", "Label17", "Label18"};
+namespace {
 
 void WriteResultTexts() {
   const QString path = qEnvironmentVariable("PASSPLOT_RESULT_TEXTS");
@@ -26,10 +27,12 @@ void WriteResultTexts() {
   if (form == nullptr || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return;
   }
-  for (const char* name : kResultLabels) {
-    const auto* label = form->findChild<QLabel*>(QLatin1String(name));
+  for (std::string_view name : plot_test::write_order_names) {
+    const QString object_name =
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    const auto* label = form->findChild<QLabel*>(object_name);
     const QString text = label != nullptr ? label->text() : QStringLiteral("<missing>");
-    file.write(QByteArray(name) + '=' + text.toUtf8() + '\n');
+    file.write(object_name.toUtf8() + '=' + text.toUtf8() + '\n');
   }
 }
 

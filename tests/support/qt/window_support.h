@@ -4,6 +4,8 @@
 // starts it, the window as the program builds it, its fields and result labels with the
 // defaults' texts, and the error box, noted and closed from inside the event loop it runs.
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -88,13 +90,19 @@ inline TEdit* EditField(TForm1& form, int index) {
   return edits[index];
 }
 
+// The texts of a table of the window's defaults, as Qt strings.
+template <std::size_t N>
+QStringList ToQStrings(const std::array<std::string_view, N>& texts) {
+  QStringList strings;
+  for (std::string_view text : texts) {
+    strings << ToQString(text);
+  }
+  return strings;
+}
+
 // The texts of Edit1 to Edit7 in the window's definition.
 inline QStringList DefaultTexts() {
-  QStringList texts;
-  for (std::string_view text : plot_test::default_edits) {
-    texts << ToQString(text);
-  }
-  return texts;
+  return ToQStrings(plot_test::default_edits);
 }
 
 // Edit1 to Edit7 and both times back to the window's defaults, as a user types them again.
@@ -110,11 +118,7 @@ inline void SetDefaults(TForm1& form) {
 // The result labels' names in the order the click writes them: also their texts before any
 // click.
 inline QStringList ResultLabelNames() {
-  QStringList names;
-  for (std::string_view name : plot_test::write_order_names) {
-    names << ToQString(name);
-  }
-  return names;
+  return ToQStrings(plot_test::write_order_names);
 }
 
 // The result labels' texts in the order the click writes them.
@@ -129,11 +133,7 @@ inline QStringList ResultTexts(const TForm1& form) {
 
 // What the click writes on the defaults, in the same order.
 inline QStringList DefaultResults() {
-  QStringList texts;
-  for (std::string_view text : plot_test::default_results) {
-    texts << ToQString(text);
-  }
-  return texts;
+  return ToQStrings(plot_test::default_results);
 }
 
 // The message the error box shows for a field text that is not a number.
