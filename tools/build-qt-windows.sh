@@ -29,10 +29,8 @@ fi
 
 # The host Qt decides the version: its moc and rcc must match the sources they serve.
 if ! version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || [ -z "$version" ]; then
-  log "Installing the host Qt (qt6-base-dev, qt6-base-dev-tools)"
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-    qt6-base-dev qt6-base-dev-tools
+  log "Installing the host Qt with what building the program needs"
+  bash "$repo/tools/install-packages.sh" run
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 fi
 
@@ -49,21 +47,11 @@ start=$(date +%s)
 work=$cache/qt-$version-mingw64-build
 log "Building Qt $version for Windows into $prefix (work folder $work, $jobs jobs)"
 
-# The compiler, the source unpacker and the generator.
-needed=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake)
-missing=()
-for package in "${needed[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-
 # apt-get source needs a deb-src line for the suite the binaries come from. Debian 12 keeps its
 # sources in deb822 form; a separate file with the same entries as source entries adds them.
 have_src() {
   grep -rqsE '^[[:space:]]*(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
 }
-updated=no
 if ! have_src; then
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
     log "Adding deb-src entries for Debian's suites (/etc/apt/sources.list.d/passplot-deb-src.sources)"
@@ -78,14 +66,9 @@ if ! have_src; then
     exit 1
   fi
   "${sudo_cmd[@]}" apt-get update
-  updated=yes
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-  log "Installing: ${missing[*]}"
-  [ $updated = yes ] || "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-    "${missing[@]}"
-fi
+# The compiler, the source unpacker and the generator.
+bash "$repo/tools/install-packages.sh" windows-qt
 
 # Debian's source of exactly the installed version, with Debian's patches applied.
 mkdir -p "$work"

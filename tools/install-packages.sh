@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages of one purpose:
 #   bash tools/install-packages.sh run     building and running the program (tools/run.sh)
 #   bash tools/install-packages.sh test    that, and every tool the tests use (tools/test.sh)
+#   bash tools/install-packages.sh windows-qt    what building Qt for Windows needs
 #   bash tools/install-packages.sh --list run|test    prints the set, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 set -euo pipefail
@@ -24,7 +25,11 @@ test_packages=(
   fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
 )
 
-usage="usage: bash tools/install-packages.sh [--list] run|test"
+# What building Qt for Windows from Debian's source needs (tools/build-qt-windows.sh): the
+# compiler, the source unpacker and the generator.
+windows_qt_packages=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake)
+
+usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt"
 list=false
 if [ "${1-}" = --list ]; then
   list=true
@@ -33,6 +38,7 @@ fi
 case "${1-}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  windows-qt) packages=("${windows_qt_packages[@]}") ;;
   *)
     echo "$usage" >&2
     exit 2
