@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole click on the window's defaults, against the bare cost of the same sine, cosine,
 // arc tangent and square-root calls at long double: the floor under any implementation.
 #include <benchmark/benchmark.h>

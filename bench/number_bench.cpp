@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers against the C library's strtold on the same texts, and on very long texts.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing label texts against snprintf("%.15Lg") of the same integers.
 #include <benchmark/benchmark.h>
 

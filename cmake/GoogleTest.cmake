@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for the tests: the installed package, or, with PASSPLOT_GTEST_FROM_SOURCE (the
 # default when cross-compiling), built here from PASSPLOT_GTEST_SOURCE_DIR
 # (cmake/ProjectOptions.cmake). Either way the tests link GTest::gtest_main.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing passplot, and its Debian package (cpack -G DEB in the build folder).
 #
 #   cmake --install build --prefix ~/.local    # bin/passplot, its menu entry, icon, metadata

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every option of the project, and the INTERFACE targets that carry the compiler flags.
 # CMakePresets.json names the combinations that are built.
 

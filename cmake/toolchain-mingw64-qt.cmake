@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling the whole program, window included, for 64-bit Windows: the MinGW-w64
 # toolchain (toolchain-mingw64.cmake) and the static Qt for Windows that
 # tools/build-qt-windows.sh builds from Debian's qt6-base source into

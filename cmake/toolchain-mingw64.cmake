@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64);
 # the "mingw" preset uses it, for the core and its tests in build-mingw/:
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the whole calculate click through plot::form, with any texts in the seven fields and
 // any whole-minute times.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes plot::number against a reader written here from the field grammar alone, with the
 // C library's strtold for the value.
 //

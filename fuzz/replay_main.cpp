@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main for the fuzzers without libFuzzer: runs LLVMFuzzerTestOneInput once on each file
 // named, and on each file of each folder named, so that the seed corpus and any crash found
 // are checks in every build. Arguments starting with "-" (libFuzzer's options) are ignored.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs libFuzzer binaries for a bounded time each, all at once, from their seed corpus.
 #   bash fuzz/run.sh <folder of the fuzzers> <name> <seconds> [<name> <seconds> ...]
 # New inputs go to <folder>/corpus-<name>/ (the seed corpus in the repository stays as it is),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "plot/geometry.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes each known one-line fault in a scratch copy of the tree and checks that the tests fail.
 
 Each mutant below is a fault that a careless edit could make: a separator matched on one byte,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """orca_speech.py PASSPLOT [DEBUG-FILE]: what the Orca screen reader speaks for the window.
 
 Run under dbus-run-session (scripts/orca-speech.sh does). Starts a private Xvfb, the

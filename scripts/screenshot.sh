@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the real program: starts it on a private X server (Xvfb), clicks the
 # calculate button and saves the window as it then looks.
 #

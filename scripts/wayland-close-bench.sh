@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wayland-close-bench.sh [BUILD-DIR [RUNS]]: starts the program RUNS times (default 200) natively
 # on a headless weston, each time clicking through it and closing its window from inside (the
 # preloaded click driver of tests/hardening), and counts the runs whose process did not end

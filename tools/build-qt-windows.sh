@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows once: qtbase (Core, Gui, Widgets, Test; static, Release; the
 # windows and offscreen platform plugins) cross-compiled with MinGW-w64 from Debian's own
 # qt6-base source of the same version as the installed host Qt, whose tools (moc, rcc, uic)

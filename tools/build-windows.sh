@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds passplot.exe for 64-bit Windows on Debian 12: Qt for Windows first, once, from Debian's
 # own Qt source (tools/build-qt-windows.sh, cached outside the repository), then the program
 # with it, statically linked, in build-windows/ (the windows-run preset of CMakePresets.json).

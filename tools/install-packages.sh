@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages of one purpose:
 #   bash tools/install-packages.sh run     building and running the program (tools/run.sh)
 #   bash tools/install-packages.sh test    that, and every tool the tests use (tools/test.sh)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine with every tool the tests use, then, each a workflow preset
 # of CMakePresets.json (configure, build, ctest):
 #   release  the program, every test and the benchmarks in build/;

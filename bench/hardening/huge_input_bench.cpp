@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a 1,000,000-character field text costs, each against a baseline in the same run:
 // - reading it: number() against the C library's strtold on the same text;
 // - a click with it through the window, when it is read (no error box) and when it is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the program's start-up: a bare Qt program with the same 39 plain widgets
 // (8 panels, 21 labels, 7 line edits, 2 time edits, 1 push button) at the same places in a
 // 339 x 480 window, and nothing else: no layer of ours, no regional settings, no handlers.

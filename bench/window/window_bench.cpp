@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own costs, each against a baseline measured in the same run:
 // - a click through the window (nine fields read, computed, eight labels written) against the
 //   same click on an in-memory form, which is the core's work alone;

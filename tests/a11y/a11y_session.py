@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The desktop accessibility stack for one test, started and ended by the test itself.
 
 Inside a D-Bus session of its own (run the test under dbus-run-session), Session starts the

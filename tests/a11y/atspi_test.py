@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """atspi_test.py PASSPLOT: what a screen reader gets from the real program, through the real
 accessibility bus (run under dbus-run-session).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: every control reached through the accessibility
 // tree from the window, with the role, name and value it is announced by.
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // close_window WINDOW-ID: asks an X window to close, as a window manager's close button does
 // (a WM_DELETE_WINDOW message). Under a bare X server there is no window manager to do it.
 // Exit code 0 once the message is sent, 1 on a bad argument or no display.

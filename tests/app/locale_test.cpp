@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional settings as a process reads them from its environment at start. Each test
 // function is run by ctest in its own process with the environment named on it; run by hand
 // without that environment it is skipped.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the window drawn whole inside its control: in the locale of the run (one ctest
 // entry per locale), under each desktop font people have, as the window opens, after a click
 // on the defaults and after a click with own speed 0 (the 20-character overflow text in the

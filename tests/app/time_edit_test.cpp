@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time fields and the observation times FormCreate writes into them. Run in the C locale
 // (24-hour "HH:mm" once the seconds are gone) unless a row sets its own.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window through its real widgets: layout, texts, focus, the click and the error box.
 // The numbers themselves are the core's tests; here only that the window wires them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the real program (LD_PRELOAD) to use it as a user would, with no input device:
 // once the main window is shown it clicks the calculate button, then types a text that is no
 // number into Edit7 and clicks again, closes the error box that opens, and closes the window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text of 1,000,000 characters in each field, of every kind a user may paste: the click
 // reads it or reports it in the error box with the whole text, within seconds, and the window
 // is as usable afterwards as before.

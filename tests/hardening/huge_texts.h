@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Texts of a given length for the fields: what a user may paste, made deterministically.

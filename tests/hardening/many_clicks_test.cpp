@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 10,000 clicks in one window with random field texts and times (a fixed seed): every click
 // either writes the labels or shows the conversion message of a field's text, the window gives
 // the defaults afterwards, and the process's resident memory does not grow over the clicks.

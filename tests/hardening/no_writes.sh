@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on the offscreen platform under strace -f, with click_driver preloaded
 # to click the calculate button, provoke the error box and close the window, and fails when the
 # program (any of its threads or children)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -D MODE=install|deb -D BUILD_DIR=... -D WORK_DIR=... -D APPSTREAM_ID=...
 #       [-D DESKTOP_FILE_VALIDATE=...] [-D APPSTREAMCLI=...] [-D DPKG_DEB=...] -P check_package.cmake
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Qt Test program under memcheck and fails on what memcheck finds: an invalid access, a
 # use of an uninitialised value, a block lost at exit (exit code 99), or a crash (a signal).
 # A failure of the program's own checks is reported but does not fail this test: at

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """wayland_test.py PASSPLOT [CLICK-DRIVER]: the program natively on Wayland (run under
 dbus-run-session).
 

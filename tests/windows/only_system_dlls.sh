@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # only_system_dlls.sh OBJDUMP EXE WINDOWS_DLL_DIR: the program is one file. Every DLL it imports
 # must be one of Windows' own, which wine implements in WINDOWS_DLL_DIR: no Qt DLL, no MinGW
 # run-time DLL (libstdc++, libgcc, winpthread) that a Windows machine would lack. The

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # program_under_wine.sh WINE PASSPLOT_EXE TEXTS_EXE WORK_DIR [SCREENSHOT], on an X display (run
 # by xvfb-run): the Windows program under wine with Qt's windows platform plugin, driven as a
 # user drives it, through X mouse and key events that wine turns into Windows messages.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a copy of the program (its own main, unchanged) so that a test driving it from
 // outside can read what the window shows: as the program quits, the eight result labels are
 // written to the file PASSPLOT_RESULT_TEXTS names, one "Name=text" line each, in UTF-8.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional settings as Windows gives them: the user's locale is Windows' own (under wine,
 // the one wine takes from LANG/LC_ALL as it starts), not an environment variable Qt reads. One
 // row per locale; ctest runs each row in its own process with that locale selected

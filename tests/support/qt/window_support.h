@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the window's tests and benchmarks share: the application object started as the program
