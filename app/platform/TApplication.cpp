@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLatin1String>
 #include <QLocale>
@@ -14,6 +15,7 @@
 
 #include "platform/Exception.h"
 #include "platform/TAccessible.h"
+#include "platform/TCommandLine.h"
 #include "platform/TExceptionDialog.h"
 #include "platform/TFormatSettings.h"
 
@@ -65,6 +67,18 @@ void TApplication::Initialize(int& argc, char** argv) {
   qt_ = std::make_unique<TDispatcher>(argc, argv);
   InstallAccessibility();
   FormatSettings = ReadFormatSettings(QLocale::system());
+}
+
+std::optional<int> TApplication::Start(int& argc, char** argv) {
+  if (const std::optional<int> exit_code = AnswerBeforeQt(argc, argv)) {
+    return exit_code;
+  }
+  Initialize(argc, argv);
+  if (const std::optional<int> exit_code = AnswerCommandLine(QCoreApplication::arguments())) {
+    Finalize();
+    return exit_code;
+  }
+  return std::nullopt;
 }
 
 int TApplication::Run() {

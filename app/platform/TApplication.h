@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 
@@ -16,7 +17,7 @@ class QWidget;
 
 // The application object: the Qt application, the one main window, and the default error
 // handler. The program's entry does three things with it:
-//   Application->Initialize(argc, argv);  // Qt, and the regional settings, read once
+//   Application->Start(argc, argv);       // the command line; Qt, and the regional settings
 //   Application->CreateForm(Form1);       // registers TForm1 for its one instance Form1
 //   return Application->Run();            // builds Form1, shows it, runs the event loop
 class TApplication {
@@ -29,6 +30,11 @@ class TApplication {
   // Starts Qt (argc and argv must outlive the application, as Qt keeps them) and reads the
   // regional settings into FormatSettings. Once only.
   void Initialize(int& argc, char** argv);
+
+  // The program's start: answers --help, --version or a wrong argument (TCommandLine.h) and
+  // returns the exit code, with no window and Qt ended; otherwise Initialize has run and it
+  // returns std::nullopt, for the main window to be created and run.
+  std::optional<int> Start(int& argc, char** argv);
 
   // Registers T as the class of the main window; Run() builds it and stores it in reference,
   // which is set back to null when the window is destroyed.

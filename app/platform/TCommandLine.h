@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+
+#include <QStringList>
+
+// The program's command line: --help and --version, and no other argument of its own. Qt takes
+// its own options (-platform, -style, -reverse ...) when the application starts.
+//   passplot                    -> std::nullopt: the window opens
+//   passplot --version, -v      -> "passplot 1.0.0" on stdout, 0
+//   passplot --help, -h         -> the usage on stdout, 0
+//   passplot --bogus            -> "passplot: Unknown option 'bogus'." and the usage on stderr, 2
+//   passplot notes.txt          -> "passplot: Unexpected argument 'notes.txt'." and the usage, 2
+
+// Before Qt starts, so that no display is needed: decides the command line when it holds no
+// option that may be Qt's own (a single-dash word such as -platform), and otherwise answers
+// --help and --version only when nothing else is there. Returns the exit code once answered;
+// std::nullopt when the window is to open, or when the application must start first and
+// AnswerCommandLine decide with what Qt leaves.
+std::optional<int> AnswerBeforeQt(int argc, char** argv);
+
+// With what Qt left of the arguments (QCoreApplication::arguments(), the program's name
+// first): answers --help and --version, and refuses anything else with the usage on stderr
+// and exit code 2. std::nullopt when there is nothing to answer: the window opens.
+std::optional<int> AnswerCommandLine(const QStringList& arguments);
