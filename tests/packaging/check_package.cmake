@@ -1,19 +1,24 @@
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -D MODE=install|deb -D BUILD_DIR=... -D WORK_DIR=... -D APPSTREAM_ID=...
-#       [-D DESKTOP_FILE_VALIDATE=...] [-D APPSTREAMCLI=...] [-D DPKG_DEB=...] -P check_package.cmake
+#       [-D DESKTOP_FILE_VALIDATE=...] [-D APPSTREAMCLI=...] [-D DPKG_DEB=...] [-D LINTIAN=...]
+#       -P check_package.cmake
 #
 # install: installs the build into a scratch prefix, expects exactly the files below, and
 #          validates the installed menu entry and metadata together (the id against the file
 #          names, the icon and the desktop entry it launches).
 # deb:     builds the Debian package with cpack and expects the same files under /usr, with
 #          root ownership and their modes, Depends computed from the executable's libraries, and
-#          Recommends: qt6-wayland.
+#          Recommends: qt6-wayland; then lintian, Debian's own check, must find nothing to
+#          report, neither error nor warning (and no override hides one).
 
 cmake_minimum_required(VERSION 3.25)
 
 set(expected_files
   bin/passplot
+  share/doc/passplot/changelog.gz
+  share/doc/passplot/copyright
+  share/man/man1/passplot.1.gz
   share/applications/passplot.desktop
   share/icons/hicolor/scalable/apps/passplot.svg
   share/metainfo/${APPSTREAM_ID}.metainfo.xml)
@@ -111,6 +116,20 @@ elseif(MODE STREQUAL "deb")
       message(FATAL_ERROR "${dependency} missing from Depends:\n${output}")
     endif()
   endforeach()
+
+  if(LINTIAN)
+    # Every tag of the error and warning levels fails; the info and pedantic ones are shown.
+    execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${deb}
+      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    message(STATUS "lintian ${debs}:\n${output}")
+    if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EW]: ")
+      message(FATAL_ERROR "lintian failed (${result}):\n${output}${errors}")
+    endif()
+    run(${DPKG_DEB} --ctrl-tarfile ${deb})
+    if(output MATCHES "lintian-overrides")
+      message(FATAL_ERROR "the package carries lintian overrides")
+    endif()
+  endif()
 
 else()
   message(FATAL_ERROR "MODE must be install or deb")
