@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 passplot maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes a release of one commit: builds it from a clean clone, as anyone can build it again,
+# and writes into FOLDER (default release/) what a release page holds:
+#   passplot_<version>_amd64.deb      the Debian package
+#   passplot.exe                      the program for 64-bit Windows (Qt linked in)
+#   passplot-<version>-x64.msi        its installer, once the build makes one
+#   passplot-<version>.tar.gz         the source (git archive)
+#   passplot-<version>.spdx.json      what each of them contains (SPDX 2.3)
+#   SHA256SUMS                        their SHA-256, for `sha256sum -c SHA256SUMS`
+#
+# Usage: bash tools/release.sh [FOLDER] [COMMIT]     (COMMIT defaults to HEAD)
+# The build tree is FOLDER/.build/. SOURCE_DATE_EPOCH, when unset, is the commit's time, so
+# the same commit gives the same bytes. The Windows files need Qt for Windows
+# (tools/build-qt-windows.sh); PASSPLOT_SKIP_WINDOWS=1, or no such Qt, leaves them out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+folder=${1:-release}
+commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
+log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+
+if [ -z "${2:-}" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  log "Note: the work tree has uncommitted changes; the release is of the commit $commit alone"
+fi
+
+mkdir -p "$folder"
+folder=$(cd "$folder" && pwd)
+tree=$folder/.build/passplot
+rm -rf "$folder/.build"
+find "$folder" -mindepth 1 -maxdepth 1 ! -name .build -exec rm -rf {} +
+
+# A clone of exactly the commit, with its history, so that the build takes its time from it.
+log "Cloning $commit into $tree"
+git clone -q --no-checkout "$repo" "$tree"
+git -C "$tree" fetch -q "$repo" "$commit"
+git -C "$tree" checkout -q --detach "$commit"
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$tree" log -1 --format=%ct)}
+
+log "The program and its Debian package (preset run, cpack)"
+(cd "$tree" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null)
+(cd "$tree/build" && cpack -G DEB >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build/CMakeCache.txt")
+cp "$tree/build/passplot_${version}_amd64.deb" "$folder/"
+
+sbom_windows=()
+qt_stamp=$(ls -d "${XDG_CACHE_HOME:-$HOME/.cache}"/passplot/qt-*-mingw64/.passplot-complete 2>/dev/null | head -n 1 || true)
+if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ] && [ -n "$qt_stamp" ]; then
+  log "The program for Windows (preset windows-run)"
+  (cd "$tree" && cmake --preset windows-run >/dev/null && cmake --build --preset windows-run >/dev/null)
+  cp "$tree/build-windows/app/passplot.exe" "$folder/"
+  for msi in "$tree"/build-windows/passplot-*-x64.msi; do
+    [ -f "$msi" ] && cp "$msi" "$folder/"
+  done
+  qt_prefix=$(dirname "$qt_stamp")
+  qt_version=$(basename "$qt_prefix")
+  qt_version=${qt_version#qt-}
+  qt_version=${qt_version%-mingw64}
+  sbom_windows=(--exe "$folder/passplot.exe" --exe-map "$tree/build-windows/app/passplot.map"
+    --qt-prefix "$qt_prefix" --qt-version "$qt_version")
+else
+  log "No Qt for Windows (or PASSPLOT_SKIP_WINDOWS): the release has no Windows files"
+fi
+
+log "The source archive and the SBOM"
+git -C "$tree" archive --format=tar.gz --prefix="passplot-$version/" \
+  -o "$folder/passplot-$version.tar.gz" "$commit"
+python3 "$repo/tools/sbom.py" --version "$version" --created "$SOURCE_DATE_EPOCH" \
+  --source "$folder/passplot-$version.tar.gz" --deb "$folder/passplot_${version}_amd64.deb" \
+  "${sbom_windows[@]}" --output "$folder/passplot-$version.spdx.json"
+
+(cd "$folder" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort |
+  xargs sha256sum >SHA256SUMS)
+log "Release $version of $commit in $folder:"
+(cd "$folder" && ls -l --time-style=+ -- $(cat SHA256SUMS | awk '{print $2}') SHA256SUMS >&2)
