@@ -20,6 +20,8 @@ repo=$PWD
 folder=${1:-release}
 commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+# CPack gives the package's ar members the modes of the files it writes them from.
+umask 022
 
 if [ -z "${2:-}" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   log "Note: the work tree has uncommitted changes; the release is of the commit $commit alone"
