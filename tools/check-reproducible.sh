@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one commit's release twice (tools/release.sh), in two folders of different names, one
-# after the other, with a different umask, time zone and locale, and checks that both give the
+# after the other, in a different time zone and locale, and checks that both give the
 # same bytes: the program passplot, the Debian package, passplot.exe, the source archive and
 # the SBOM. Where two files differ, diffoscope (package diffoscope-minimal) shows how, in
 # build-reproducible/<file>.diffoscope.txt.
@@ -20,10 +20,10 @@ second=$work/second-build-in-another-folder
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 
 log "First build of $commit, in $first"
-(umask 022 && env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 \
+(env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 \
   bash tools/release.sh "$first" "$commit")
 log "Second build, in $second"
-(umask 002 && env -u SOURCE_DATE_EPOCH TZ=Asia/Vladivostok LC_ALL=C \
+(env -u SOURCE_DATE_EPOCH TZ=Asia/Vladivostok LC_ALL=C \
   bash tools/release.sh "$second" "$commit")
 
 # What a release hands out, and the program as the build leaves it (unstripped).

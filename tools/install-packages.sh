@@ -9,9 +9,10 @@
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 set -euo pipefail
 
-# The compiler, CMake, Qt's Widgets with its tools (moc), its Wayland platform plugin, and a font.
+# The compiler, CMake, the manual page's formatter, Qt's Widgets with its tools (moc), its Wayland
+# platform plugin, and a font.
 run_packages=(
-  build-essential cmake
+  build-essential cmake scdoc
   qt6-base-dev qt6-base-dev-tools qt6-wayland
   fonts-dejavu-core
 )
@@ -21,7 +22,7 @@ test_packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 ninja-build
   clang libclang-rt-14-dev valgrind strace
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3
   xvfb xauth xdotool x11-utils imagemagick locales
   dbus-daemon at-spi2-core python3-pyatspi orca weston
   fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct

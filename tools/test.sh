@@ -14,7 +14,9 @@
 #   fuzz     the core and its tests under clang with libFuzzer coverage, ASan and UBSan in
 #            build-fuzz/, then fuzz_number for 60 s and fuzz_click for 30 s from the seed corpus;
 #   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
-#            suite run there.
+#            suite run there;
+# and last the release made twice from clean clones, which must give the same bytes
+# (tools/check-reproducible.sh).
 # A folder configured before keeps its build; each preset sets the same cache variables every
 # time, so nothing is rebuilt that has not changed.
 set -euo pipefail
@@ -56,3 +58,9 @@ bash fuzz/run.sh build-fuzz/fuzz fuzz_number 60 fuzz_click 30
 # ctest runs the window tests on the offscreen platform (their ENVIRONMENT), as in build/.
 echo "== The sanitizer build: every test under ASan and UBSan (build-asan/)"
 cmake --workflow --preset asan
+
+# The release of HEAD (tools/release.sh) built twice from clean clones, in two folders and at two
+# times: the program, the Debian package, passplot.exe, the source archive and the SBOM must be
+# the same bytes (diffoscope shows where they are not).
+echo "== Reproducible builds: the release made twice (build-reproducible/)"
+bash tools/check-reproducible.sh
