@@ -39,15 +39,44 @@ fi
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/passplot
 prefix=$cache/qt-$version-mingw64
 stamp=$prefix/.passplot-complete
-if [ -f "$stamp" ]; then
+third_party=$prefix/share/passplot/qt-third-party.json
+if [ -f "$stamp" ] && [ -f "$third_party" ]; then
   log "Qt $version for Windows is already built: $prefix"
   echo "$prefix"
   exit 0
 fi
 
+# Fetches Debian's qt6-base source of $version into $src, unless it is there.
+fetch_source() {
+  if [ -f "$src/CMakeLists.txt" ]; then
+    return
+  fi
+  log "Fetching the source: apt-get source qt6-base=$version"
+  rm -rf "$work/src-download"
+  mkdir -p "$work/src-download"
+  (cd "$work/src-download" && apt-get source --only-source "qt6-base=$version")
+  unpacked=$(find "$work/src-download" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' -o \
+    -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
+  [ -n "$unpacked" ] || { echo "apt-get source left no source folder" >&2; exit 1; }
+  rm -rf "$src"
+  mv "$unpacked" "$src"
+  rm -rf "$work/src-download"
+}
+
+# The third-party code of Qt's source, with the object files that carry it, beside the built Qt
+# (tools/qt-third-party.py; the release's SBOM reads it).
+write_third_party() {
+  mkdir -p "$(dirname "$third_party")"
+  python3 "$repo/tools/qt-third-party.py" "$src" "$third_party"
+}
+
 start=$(date +%s)
 work=$cache/qt-$version-mingw64-build
-log "Building Qt $version for Windows into $prefix (work folder $work, $jobs jobs)"
+if [ -f "$stamp" ]; then
+  log "Qt $version for Windows is built, without its third-party list: writing the list"
+else
+  log "Building Qt $version for Windows into $prefix (work folder $work, $jobs jobs)"
+fi
 
 # apt-get source needs a deb-src line for the suite the binaries come from. Debian 12 keeps its
 # sources in deb822 form; a separate file with the same entries as source entries adds them.
@@ -77,19 +106,14 @@ mkdir -p "$work"
 upstream=${version#*:}
 upstream=${upstream%-*}
 src=$work/qt6-base-${upstream}
-if [ ! -f "$src/CMakeLists.txt" ]; then
-  log "Fetching the source: apt-get source qt6-base=$version"
-  rm -rf "$work/src-download"
-  mkdir -p "$work/src-download"
-  (cd "$work/src-download" && apt-get source --only-source "qt6-base=$version")
-  unpacked=$(find "$work/src-download" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' -o \
-    -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -n 1)
-  [ -n "$unpacked" ] || { echo "apt-get source left no source folder" >&2; exit 1; }
-  rm -rf "$src"
-  mv "$unpacked" "$src"
-  rm -rf "$work/src-download"
+fetch_source
+if [ -f "$stamp" ]; then
+  write_third_party
+  rm -rf "$work"
+  log "Qt $version for Windows: $third_party written"
+  echo "$prefix"
+  exit 0
 fi
-
 # Configure: static, Release, only the modules and features the program and its tests use.
 # - Host tools from Debian's host Qt (QT_HOST_PATH).
 # - The project's MinGW toolchain file (posix threads, static runtime); its wine emulator is
@@ -152,6 +176,7 @@ cmake --install "$build" >"$work/install.log" 2>&1 || {
   tail -n 20 "$work/install.log" >&2
   exit 1
 }
+write_third_party
 seconds=$(($(date +%s) - start))
 printf 'Qt %s for x86_64-w64-mingw32, built in %d s on %s jobs\n' "$version" "$seconds" "$jobs" \
   >"$stamp"

@@ -29,8 +29,8 @@ test_packages=(
 )
 
 # What building Qt for Windows from Debian's source needs (tools/build-qt-windows.sh): the
-# compiler, the source unpacker and the generator.
-windows_qt_packages=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake)
+# compiler, the source unpacker, the generator, and Python for the list of its third-party code.
+windows_qt_packages=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake python3)
 
 usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt"
 list=false
