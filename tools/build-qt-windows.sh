@@ -39,8 +39,15 @@ fi
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/passplot
 prefix=$cache/qt-$version-mingw64
 stamp=$prefix/.passplot-complete
+# How Qt is built here, as its stamp records it: a Qt built another way is built again.
+#   2: no build folder in the libraries (-ffile-prefix-map), and the same install prefix compiled
+#      in for everyone (/opt/passplot-qt-<version>, installed through DESTDIR into the cache), so
+#      that a program built with it has the same bytes whoever builds it, wherever.
+recipe=2
+fixed_prefix=/opt/passplot-qt-$version
 third_party=$prefix/share/passplot/qt-third-party.json
-if [ -f "$stamp" ] && [ -f "$third_party" ]; then
+built_here() { [ -f "$stamp" ] && grep -qx "recipe $recipe" "$stamp"; }
+if built_here && [ -f "$third_party" ]; then
   log "Qt $version for Windows is already built: $prefix"
   echo "$prefix"
   exit 0
@@ -72,8 +79,10 @@ write_third_party() {
 
 start=$(date +%s)
 work=$cache/qt-$version-mingw64-build
-if [ -f "$stamp" ]; then
+if built_here; then
   log "Qt $version for Windows is built, without its third-party list: writing the list"
+elif [ -f "$stamp" ]; then
+  log "Qt $version for Windows in $prefix was built another way: building it again (work folder $work, $jobs jobs)"
 else
   log "Building Qt $version for Windows into $prefix (work folder $work, $jobs jobs)"
 fi
@@ -107,7 +116,7 @@ upstream=${version#*:}
 upstream=${upstream%-*}
 src=$work/qt6-base-${upstream}
 fetch_source
-if [ -f "$stamp" ]; then
+if built_here; then
   write_third_party
   rm -rf "$work"
   log "Qt $version for Windows: $third_party written"
@@ -131,7 +140,9 @@ configure_start=$(date +%s)
 cmake -S "$src" -B "$build" -G Ninja \
   --toolchain "$repo/cmake/toolchain-mingw64.cmake" -DPASSPLOT_WINE=OFF \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DCMAKE_INSTALL_PREFIX="$fixed_prefix" \
+  -DCMAKE_C_FLAGS="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build" \
+  -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DQT_BUILD_MANUAL_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
@@ -171,14 +182,17 @@ fi
 log "Built in $(($(date +%s) - build_start)) s"
 
 log "Installing into $prefix"
-rm -rf "$prefix"
-cmake --install "$build" >"$work/install.log" 2>&1 || {
+rm -rf "$work/destdir"
+DESTDIR=$work/destdir cmake --install "$build" >"$work/install.log" 2>&1 || {
   tail -n 20 "$work/install.log" >&2
   exit 1
 }
+rm -rf "$prefix"
+mv "$work/destdir$fixed_prefix" "$prefix"
 write_third_party
 seconds=$(($(date +%s) - start))
-printf 'Qt %s for x86_64-w64-mingw32, built in %d s on %s jobs\n' "$version" "$seconds" "$jobs" \
+printf 'Qt %s for x86_64-w64-mingw32, built in %d s on %s jobs\nrecipe %s\n' "$version" "$seconds" \
+  "$jobs" "$recipe" \
   >"$stamp"
 if [ "${PASSPLOT_QT_KEEP_BUILD:-0}" != 1 ]; then
   rm -rf "$work"
