@@ -31,6 +31,24 @@ compare=()
 while read -r _ name; do compare+=("$name"); done <"$first/SHA256SUMS"
 compare+=(.build/passplot/build/app/passplot)
 
+# The release itself: its checksums hold, and its SBOM names what the binaries were built from.
+(cd "$first" && sha256sum --quiet --check SHA256SUMS)
+python3 - "$first" <<'PY'
+import json, os, sys
+folder = sys.argv[1]
+sbom = [f for f in os.listdir(folder) if f.endswith(".spdx.json")][0]
+with open(os.path.join(folder, sbom), encoding="utf-8") as file:
+    names = {p["name"] for p in json.load(file)["packages"]}
+expected = {"passplot", "libqt6widgets6", "libqt6core6", "libc6"}
+if os.path.exists(os.path.join(folder, "passplot.exe")):
+    expected |= {"Qt (qtbase)", "Data Compression Library (zlib)", "PCRE2", "LibPNG", "Freetype 2",
+                 "HarfBuzz-NG", "g++-mingw-w64-x86-64-posix", "mingw-w64-x86-64-dev"}
+missing = expected - names
+if missing:
+    sys.exit("the SBOM %s lacks %s" % (sbom, ", ".join(sorted(missing))))
+print("the SBOM %s lists %d packages, among them %s" % (sbom, len(names), ", ".join(sorted(expected))))
+PY
+
 different=0
 for name in "${compare[@]}"; do
   a=$(sha256sum <"$first/$name" | cut -d' ' -f1)

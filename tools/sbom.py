@@ -235,18 +235,20 @@ def add_exe(doc, exe, version, map_path, qt_prefix, qt_version):
 
     # The compiler's and MinGW-w64's libraries, by the package that installed each archive.
     runtime = {}
-    for archive, _ in members - qt_members:
+    for archive in sorted({a for a, _ in members - qt_members}):
         name = re.sub(r"\.a$", "", os.path.basename(archive))
         if name not in RUNTIME_LICENCES:
             continue
         owner = run("dpkg", "-S", archive).split(":")[0].strip()
-        runtime.setdefault((owner, RUNTIME_LICENCES[name]), set()).add(name)
-    for (owner, licence), names in sorted(runtime.items()):
+        runtime.setdefault(owner, {})[name] = RUNTIME_LICENCES[name]
+    for owner, libraries in sorted(runtime.items()):
         version = run("dpkg-query", "-W", "-f=${Version}", owner).strip()
+        licences = sorted(set(libraries.values()))
+        licence = " AND ".join("(%s)" % l if len(licences) > 1 and " " in l else l for l in licences)
         package_id = doc.package(
             "SPDXRef-Debian-" + re.sub(r"[^A-Za-z0-9.-]", "-", owner), owner, version, licence,
             supplier="Organization: Debian",
-            comment="Statically linked: " + ", ".join(sorted(names)) + ".",
+            comment="Statically linked: " + ", ".join(sorted(libraries)) + ".",
             externalRefs=[{"referenceCategory": "PACKAGE-MANAGER", "referenceType": "purl",
                            "referenceLocator": "pkg:deb/debian/%s@%s" % (owner, version)}])
         doc.relate(exe_id, "CONTAINS", package_id)
