@@ -68,7 +68,7 @@ fi
 log "The source archive and the SBOM"
 git -C "$tree" archive --format=tar.gz --prefix="passplot-$version/" \
   -o "$folder/passplot-$version.tar.gz" "$commit"
-python3 "$repo/tools/sbom.py" --version "$version" --created "$SOURCE_DATE_EPOCH" \
+python3 "$tree/tools/sbom.py" --version "$version" --created "$SOURCE_DATE_EPOCH" \
   --source "$folder/passplot-$version.tar.gz" --deb "$folder/passplot_${version}_amd64.deb" \
   "${sbom_windows[@]}" --output "$folder/passplot-$version.spdx.json"
 
