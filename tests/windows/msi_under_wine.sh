@@ -105,8 +105,9 @@ check_installed() {
   cmp -s "$install_dir/passplot.exe" "$exe" || fail "the installed passplot.exe is not $exe"
   local links
   links=$(shortcuts)
-  [ "$(basename "$links")" = "$title.lnk" ] && [ "$(echo "$links" | wc -l)" = 1 ] ||
+  if [ "$(echo "$links" | wc -l)" != 1 ] || [ "$(basename "$links")" != "$title.lnk" ]; then
     fail "the shortcuts are: $links"
+  fi
   local entries
   entries=$(apps_entries)
   [ "$(echo "$entries" | wc -l)" = 1 ] || fail "Apps lists passplot more than once: $entries"
@@ -114,8 +115,9 @@ check_installed() {
     fail "the Apps entry is '$entries', not version $expected_version by $publisher"
   local icon
   icon=$(product_icons)
-  [ -n "$icon" ] && cmp -s "$("$wine" winepath -u "$icon" 2>/dev/null)" "$ico" ||
+  if [ -z "$icon" ] || ! cmp -s "$("$wine" winepath -u "$icon" 2>/dev/null)" "$ico"; then
     fail "Apps shows no passplot icon (ProductIcon '$icon')"
+  fi
 }
 
 # start_through_shortcut: the shortcut starts the installed program; its window appears with
