@@ -120,8 +120,31 @@ check_installed() {
   fi
 }
 
+# window_icon SIZE WINDOW: the window's icon of SIZE px as X shows it (_NET_WM_ICON, which wine
+# fills from the window class's icons, which Qt loads from the exe's IDI_ICON1), one ARGB
+# number a pixel; "ico" in place of WINDOW: the same from ICO. (mawk's %d stops at 2^31 - 1.)
+window_icon() {
+  local size=$1 window=$2
+  if [ "$window" = ico ]; then
+    icotool --extract --width="$size" --height="$size" --output="$work/icon-$size.png" "$ico"
+    convert "$work/icon-$size.png" -depth 8 rgba:- | od -An -v -tu1 | awk '
+      { for (i = 1; i <= NF; i++) byte[n++] = $i }
+      END { for (i = 0; i < n; i += 4)
+        printf "%.0f\n", byte[i + 3] * 16777216 + byte[i] * 65536 + byte[i + 1] * 256 + byte[i + 2] }'
+  else
+    xprop -id "$window" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON |
+      sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' | awk -v size="$size" '
+        { value[n++] = $1 }
+        END { i = 0
+          while (i + 1 < n) {
+            w = value[i]; h = value[i + 1]
+            if (w == size && h == size) for (j = 0; j < w * h; j++) print value[i + 2 + j]
+            i += 2 + w * h } }'
+  fi
+}
+
 # start_through_shortcut: the shortcut starts the installed program; its window appears with
-# its title, and Alt+F4 ends it.
+# its title and the program's icon, and Alt+F4 ends it.
 start_through_shortcut() {
   local link
   link="$drive_c/$(shortcuts)"
@@ -135,6 +158,14 @@ start_through_shortcut() {
   shown=$(xdotool getwindowname "$window")
   [ "$shown" = "$title" ] || fail "the window is titled '$shown', not '$title'"
   echo "the shortcut started passplot.exe: window $window '$shown'"
+  local size
+  for size in 16 32; do
+    shown=$(window_icon "$size" "$window")
+    if [ -z "$shown" ] || [ "$shown" != "$(window_icon "$size" ico)" ]; then
+      fail "the window's $size px icon is not passplot.ico's"
+    fi
+    echo "its $size px icon is passplot.ico's, pixel for pixel"
+  done
   xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers alt+F4
   for _ in $(seq 100); do
