@@ -168,11 +168,12 @@ start_through_shortcut() {
   done
   xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers alt+F4
+  # A search while wine destroys the window may find it gone halfway (X's BadWindow).
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --classname '^passplot\.exe$' >/dev/null || break
+    xdotool search --onlyvisible --classname '^passplot\.exe$' >/dev/null 2>&1 || break
     sleep 0.1
   done
-  xdotool search --onlyvisible --classname '^passplot\.exe$' >/dev/null &&
+  xdotool search --onlyvisible --classname '^passplot\.exe$' >/dev/null 2>&1 &&
     fail "passplot.exe's window is still open 10 s after Alt+F4"
   "$wineserver" -w
 }
@@ -194,10 +195,12 @@ check_installed "$newer_version"
 [ "${first_entry%% *}" != "$(apps_entries | cut -d' ' -f1)" ] ||
   fail "the newer version has the older one's product code"
 
+# Windows Installer's 1603 (a launch condition failed), which wine's exit status, one byte,
+# gives as 67.
 echo "== 3. install the older $(basename "$msi") over the newer one"
-if msiexec /i "$msi" /qn; then
-  fail "the older version installed over the newer one"
-fi
+code=0
+msiexec /i "$msi" /qn || code=$?
+[ "$code" = $((1603 % 256)) ] || fail "exit code $code, not 1603's $((1603 % 256))"
 state
 check_installed "$newer_version"
 
