@@ -21,6 +21,7 @@ run_packages=(
 test_packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 ninja-build
+  wixl msitools icoutils librsvg2-bin
   clang libclang-rt-14-dev valgrind strace
   desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3
   xvfb xauth xdotool x11-utils imagemagick locales

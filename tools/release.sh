@@ -5,7 +5,7 @@
 # and writes into FOLDER (default release/) what a release page holds:
 #   passplot_<version>_amd64.deb      the Debian package
 #   passplot.exe                      the program for 64-bit Windows (Qt linked in)
-#   passplot-<version>-x64.msi        its installer, once the build makes one
+#   passplot-<version>-x64.msi        its installer (with msitools installed)
 #   passplot-<version>.tar.gz         the source (git archive)
 #   passplot-<version>.spdx.json      what each of them contains (SPDX 2.3)
 #   SHA256SUMS                        their SHA-256, for `sha256sum -c SHA256SUMS`
@@ -52,9 +52,11 @@ if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ] && [ -n "$qt_stamp" ]; then
   log "The program for Windows (preset windows-run)"
   (cd "$tree" && cmake --preset windows-run >/dev/null && cmake --build --preset windows-run >/dev/null)
   cp "$tree/build-windows/app/passplot.exe" "$folder/"
-  for msi in "$tree"/build-windows/passplot-*-x64.msi; do
-    [ -f "$msi" ] && cp "$msi" "$folder/"
-  done
+  # The installer, where msitools is installed (cmake/WindowsPackage.cmake).
+  if command -v wixl >/dev/null && command -v msibuild >/dev/null; then
+    cmake --build "$tree/build-windows" --target passplot_msi >/dev/null
+    cp "$tree/build-windows/app/passplot-${version}-x64.msi" "$folder/"
+  fi
   qt_prefix=$(dirname "$qt_stamp")
   qt_version=$(basename "$qt_prefix")
   qt_version=${qt_version#qt-}

@@ -9,7 +9,8 @@
 #   windows  the program itself for Windows in build-windows/, with Qt for Windows built once
 #            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about 40 minutes
 #            on two cores the first time, nothing after): the window tests under wine on the
-#            offscreen platform, the real passplot.exe under wine on Xvfb
+#            offscreen platform, the real passplot.exe under wine on Xvfb, its resources, and
+#            its installer, installed, upgraded and removed by msiexec under wine
 #            (PASSPLOT_SKIP_WINDOWS=1 leaves it out);
 #   fuzz     the core and its tests under clang with libFuzzer coverage, ASan and UBSan in
 #            build-fuzz/, then fuzz_number for 60 s and fuzz_click for 30 s from the seed corpus;
@@ -41,7 +42,7 @@ if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   # The first Qt build takes about 40 minutes on two cores; PASSPLOT_SKIP_WINDOWS=1 leaves this
   # stage out of a quick local run.
   if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ]; then
-    echo "== The program for Windows: Qt for Windows (cached), then its tests under wine (build-windows/)"
+    echo "== The program for Windows: Qt for Windows (cached), then its tests and its installer's under wine (build-windows/)"
     bash tools/build-qt-windows.sh --jobs "$jobs"
     # Wine creates its windows (even Qt's hidden ones on the offscreen platform) on an X display.
     xvfb-run -a -s "-screen 0 1024x768x24" cmake --workflow --preset windows
