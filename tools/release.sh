@@ -52,17 +52,18 @@ if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ] && [ -n "$qt_stamp" ]; then
   log "The program for Windows (preset windows-run)"
   (cd "$tree" && cmake --preset windows-run >/dev/null && cmake --build --preset windows-run >/dev/null)
   cp "$tree/build-windows/app/passplot.exe" "$folder/"
-  # The installer, where msitools is installed (cmake/WindowsPackage.cmake).
-  if command -v wixl >/dev/null && command -v msibuild >/dev/null; then
-    cmake --build "$tree/build-windows" --target passplot_msi >/dev/null
-    cp "$tree/build-windows/app/passplot-${version}-x64.msi" "$folder/"
-  fi
   qt_prefix=$(dirname "$qt_stamp")
   qt_version=$(basename "$qt_prefix")
   qt_version=${qt_version#qt-}
   qt_version=${qt_version%-mingw64}
   sbom_windows=(--exe "$folder/passplot.exe" --exe-map "$tree/build-windows/app/passplot.map"
     --qt-prefix "$qt_prefix" --qt-version "$qt_version")
+  # The installer, where msitools is installed (cmake/WindowsPackage.cmake).
+  if command -v wixl >/dev/null && command -v msibuild >/dev/null; then
+    cmake --build "$tree/build-windows" --target passplot_msi >/dev/null
+    cp "$tree/build-windows/app/passplot-${version}-x64.msi" "$folder/"
+    sbom_windows+=(--msi "$folder/passplot-${version}-x64.msi")
+  fi
 else
   log "No Qt for Windows (or PASSPLOT_SKIP_WINDOWS): the release has no Windows files"
 fi

@@ -5,10 +5,11 @@
 
   python3 tools/sbom.py --version 1.0.0 --created EPOCH --source passplot-1.0.0.tar.gz
       [--deb passplot_1.0.0_amd64.deb] [--exe passplot.exe --exe-map passplot.map
-       --qt-prefix QT --qt-version 6.4.2+dfsg-10] --output passplot-1.0.0.spdx.json
+       --qt-prefix QT --qt-version 6.4.2+dfsg-10 [--msi passplot-1.0.0-x64.msi]]
+      --output passplot-1.0.0.spdx.json
 
 What each binary holds is read from the build, not written down here:
-- the .deb: the packages its Depends field names, at the version installed here (the one the
+- the .deb: the program, and the packages its Depends field names, at the version installed here (the one the
   program was built and linked against), each with the licence its Debian copyright file
   gives for the package as a whole;
 - passplot.exe: the linker's map of its link (-Wl,-Map) names every archive member that went
@@ -16,7 +17,8 @@ What each binary holds is read from the build, not written down here:
   found by object name in QT/share/passplot/qt-third-party.json (tools/qt-third-party.py);
   members of the compiler's and MinGW-w64's archives are their run-time libraries, named by
   the Debian package that installed the archive. Import libraries of Windows' own DLLs
-  carry no code of their own and are left out.
+  carry no code of their own and are left out;
+- the MSI: passplot.exe.
 The document depends only on its inputs: its time is --created (SOURCE_DATE_EPOCH), its
 lists are sorted.
 """
@@ -262,6 +264,7 @@ def main():
     parser.add_argument("--deb")
     parser.add_argument("--exe")
     parser.add_argument("--exe-map")
+    parser.add_argument("--msi", help="the installer, which holds the exe")
     parser.add_argument("--qt-prefix")
     parser.add_argument("--qt-version")
     parser.add_argument("--output", required=True)
@@ -284,6 +287,10 @@ def main():
         if not (args.exe_map and args.qt_prefix and args.qt_version):
             parser.error("--exe needs --exe-map, --qt-prefix and --qt-version")
         add_exe(doc, args.exe, args.version, args.exe_map, args.qt_prefix, args.qt_version)
+    if args.msi:
+        msi_id = file_package(doc, "SPDXRef-Package-msi", args.msi, "INSTALL", args.version)
+        doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", msi_id)
+        doc.relate(msi_id, "CONTAINS", "SPDXRef-Package-exe")
     doc.write(args.output)
 
 
