@@ -46,8 +46,16 @@ enum class State { Opened, DefaultsClicked, OwnSpeed0Clicked };
 
 // The locales of the run whose widest time fits beside a time field's up and down buttons, at
 // 8 px or more, under every font above (en_GB is the C locale of the Windows runs); the others'
-// time fields have no buttons: "10:58 PM" of en_US and hi_IN, "오후 10:58" need the whole field.
-const QStringList kLocalesWithButtons = {"C", "ru_RU", "de_DE", "ar_EG", "ja_JP", "en_GB"};
+// time fields have no buttons: "10:58 PM" of en_US and "오후 10:58" need the whole field, and so
+// does hi_IN's "10:58 PM" in Qt's own locale data.
+QStringList LocalesWithButtons() {
+  QStringList locales = {"C", "ru_RU", "de_DE", "ar_EG", "ja_JP", "en_GB"};
+#ifdef Q_OS_WIN
+  // Windows writes hi_IN's hours and minutes in Devanagari digits, narrower: "१०:५८ PM".
+  locales << "hi_IN";
+#endif
+  return locales;
+}
 
 // A pixel of ink: one that differs clearly from the background it is drawn on.
 bool IsInk(QRgb pixel, QRgb background) {
@@ -235,10 +243,19 @@ class TextFitTest : public QObject {
     for (TEdit* edit : edits) {
       VerifyWhole(edit, edit->objectName());
     }
-    const bool buttons = kLocalesWithButtons.contains(QLocale().name());
+    // The run's locale as ctest sets it, "ru_RU" of LC_ALL=ru_RU.UTF-8: under wine Qt names
+    // every system locale "C".
+    QString locale = qEnvironmentVariable("LC_ALL").section(u'.', 0, 0);
+    if (locale.isEmpty()) {
+      locale = QLocale().name();
+    }
+    const bool buttons = LocalesWithButtons().contains(locale);
     for (TTimeEdit* time : {form->TimeEdit1, form->TimeEdit2}) {
-      QCOMPARE(time->buttonSymbols(),
-               buttons ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+      QVERIFY2(time->buttonSymbols() ==
+                   (buttons ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons),
+               qPrintable(time->objectName() + " in " + locale + " («" + time->text() + "», " +
+                          time->displayFormat() + "): buttons expected " +
+                          (buttons ? "shown" : "hidden")));
       auto* edit = time->findChild<QLineEdit*>();
       if (buttons) {
         // Both buttons drawn, the text's line edit beside them.
