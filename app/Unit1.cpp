@@ -185,6 +185,12 @@ TForm1::TForm1(TClock clock, QWidget* owner)
   SetRows({Panel1, Panel2, Panel3, Panel7}, {Panel4, Panel8, Panel6, Panel5});
   SetTabOrder({Edit3, Edit4, TimeEdit2, Edit1, Edit2, TimeEdit1, Edit5, Edit6, Button1, Edit7});
 
+  // Up and down buttons on both time fields where the widest time of the regional settings fits
+  // beside them, on neither where it does not, so that the two look alike.
+  const bool buttons = TimeEdit1->TimeFitsBesideButtons();
+  TimeEdit1->SetButtons(buttons);
+  TimeEdit2->SetButtons(buttons);
+
   // Both observation times read 16:39 until FormCreate sets them from the clock.
   TimeEdit1->SetTime(EncodeTime(16, 39));
   TimeEdit2->SetTime(EncodeTime(16, 39));

@@ -197,6 +197,15 @@ MUTANTS = [
       app=True),
     m("window-result-runs-into-next-label", "app/Unit1.cpp",
       "label->SetSpaceAtRight(true);", "label->SetSpaceAtRight(false);", app=True),
+    # The time fields' buttons: on both fields or neither, where the widest time fits beside
+    # them, measured as the line edit draws it.
+    m("window-time-edit2-without-buttons", "app/Unit1.cpp",
+      "TimeEdit2->SetButtons(buttons);", "TimeEdit2->SetButtons(false);", app=True),
+    m("time-edit-buttons-fit-measured-without-them", "app/platform/TTimeEdit.cpp",
+      "return FittingFont(QAbstractSpinBox::UpDownArrows).has_value();",
+      "return FittingFont(QAbstractSpinBox::NoButtons).has_value();", app=True),
+    m("time-edit-fit-unrounded", "app/platform/TTimeEdit.cpp",
+      "return std::lround(width) <= room;", "return width <= room;", app=True),
     # The floating-point guard.
     m("guard-x87-rounding-kept", "plot/fp_environment.cpp",
       "(saved_x87_control_ & ~detail::x87_rounding_mask)", "(saved_x87_control_)"),
@@ -283,9 +292,12 @@ def main():
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", LANG="C")
     core = (["passplot_plot_tests"], [[os.path.join(build, "tests/plot/passplot_plot_tests")]])
+    # The text fit test also in a 12-hour locale, whose times fill the time fields, and in one
+    # whose times just fit beside the fields' buttons.
+    text_fit = os.path.join(build, "tests/app/text_fit_test")
     window = (["window_test", "text_fit_test"],
-              [[os.path.join(build, "tests/app/window_test")],
-               [os.path.join(build, "tests/app/text_fit_test")]])
+              [[os.path.join(build, "tests/app/window_test")], [text_fit],
+               ["env", "LC_ALL=en_US.UTF-8", text_fit], ["env", "LC_ALL=ar_EG.UTF-8", text_fit]])
 
     def tests_of(mutant):
         return window if mutant.app else core
@@ -324,7 +336,7 @@ def main():
                     if result.returncode < 0:
                         running = [line.split()[-1] for line in result.stdout.splitlines()
                                    if line.startswith(("[ RUN      ]", "QDEBUG", "PASS   :"))]
-                        where = running[-1] if running else os.path.basename(command[0])
+                        where = running[-1] if running else os.path.basename(command[-1])
                         caught_by.append(f"{where} crashing (signal {-result.returncode})")
                     elif result.returncode != 0:
                         caught_by += sorted(failing_tests(result.stdout))

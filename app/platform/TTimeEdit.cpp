@@ -9,7 +9,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTime>
 
 #include "platform/TFittedText.h"
@@ -21,6 +22,12 @@ constexpr long long kMillisecondsPerDay = 86'400'000;
 constexpr int kMinutesPerDay = 1440;
 // What a line edit keeps free beside its text: a margin of 2 on each side, and the cursor.
 constexpr int kLineEditMargins = 2 + 2 + 1;
+
+// Whether a text width wide is drawn whole in room: a line edit scrolls its text only when its
+// width, rounded to whole pixels, is more than the room.
+bool FitsIn(qreal width, int room) {
+  return std::lround(width) <= room;
+}
 
 // One piece of a time format: a run of one field letter ("HH", "ss"), or literal text, quoted
 // ("'h'") or not (":", " ").
@@ -81,7 +88,6 @@ TTimeEdit::TTimeEdit(QWidget* parent, const QString& name) : QTimeEdit(parent) {
   setLocale(FormatSettings.Locale);
   setDisplayFormat(HoursAndMinutesFormat(FormatSettings.ShortTimeFormat));
   setWrapping(true);
-  setButtonSymbols(QAbstractSpinBox::NoButtons);
   SetTime(0.0);
 }
 
@@ -121,12 +127,45 @@ void TTimeEdit::resizeEvent(QResizeEvent* event) {
   FitFont();
 }
 
+bool TTimeEdit::TimeFitsBesideButtons() const {
+  return FittingFont(QAbstractSpinBox::UpDownArrows).has_value();
+}
+
+void TTimeEdit::SetButtons(bool shown) {
+  setButtonSymbols(shown ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+  FitFont();
+}
+
 void TTimeEdit::FitFont() {
-  const QFont usual = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
-  const qreal room = lineEdit()->contentsRect().width() - kLineEditMargins;
-  QFont font = usual;
-  for (const QFont& size : TFittedText::Sizes(usual)) {
-    font = size;
+  // Where no size fits, the smallest: the text scrolls, and the cursor shows the part edited.
+  const QFont font = FittingFont(buttonSymbols()).value_or(TFittedText::Sizes(UsualFont()).back());
+  if (font != this->font()) {
+    setFont(font);
+  }
+}
+
+QFont TTimeEdit::UsualFont() const {
+  return parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+}
+
+std::optional<QFont> TTimeEdit::FittingFont(QAbstractSpinBox::ButtonSymbols buttons) const {
+  // The line edit's part of the field as the style lays it out with these buttons, whether the
+  // field is laid out yet or not.
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  option.rect = rect();
+  option.buttonSymbols = buttons;
+  option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+  if (buttons != QAbstractSpinBox::NoButtons) {
+    option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  }
+  const int room =
+      style()
+          ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this)
+          .width() -
+      kLineEditMargins;
+
+  for (const QFont& font : TFittedText::Sizes(UsualFont())) {
     // The widest hour at a wide minute, then the widest minute in that hour: 84 texts
     // measured, not all 1440, for digits and AM/PM markers of differing widths.
     const QFontMetricsF metrics(font);
@@ -144,13 +183,11 @@ void TTimeEdit::FitFont() {
     for (int minute = 0; minute < 60; ++minute) {
       widest = std::max(widest, width(widest_hour, minute));
     }
-    if (widest <= room) {
-      break;
+    if (FitsIn(widest, room)) {
+      return font;
     }
   }
-  if (font != this->font()) {
-    setFont(font);
-  }
+  return std::nullopt;
 }
 
 double EncodeTime(int hour, int minute) {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+
+#include <QFont>
 #include <QString>
 #include <QTimeEdit>
 
@@ -11,12 +14,13 @@ class QResizeEvent;
 // A time-of-day field. Its value is a fraction of a day, 0 <= t < 1, in whole minutes: a value
 // written loses its seconds and milliseconds, and a value of a day or more (or below zero)
 // keeps only its place in the day. It shows hours and minutes in the short time format of the
-// regional settings, without seconds. The user steps the hour or the minute; each wraps within
-// its own range (23 -> 0, 59 -> 0) without carrying into the other. Tab moves the focus to the
-// next control, as for any other control, not to the next part of the time. It has no up and
-// down buttons, so that the whole time fits its narrow field: the arrow keys and the mouse
-// wheel step it. Its text is drawn smaller where the locale's longest time ("오전 12:58",
-// "10:58 PM") would not fit at the window's size, down to the smallest a label is drawn at.
+// regional settings, without seconds. The user steps the hour or the minute (the part the
+// cursor is in; at first the format's first part, the hour in "HH:mm") with the up and down
+// buttons, the arrow keys or the mouse wheel; each wraps within its own range (23 -> 0, 59 -> 0)
+// without carrying into the other. Tab moves the focus to the next control, as for any other
+// control, not to the next part of the time. Its text is drawn smaller where the locale's widest
+// time ("오전 12:58", "10:58 PM") would not fit at the window's size, down to the smallest a label
+// is drawn at; a field whose widest time cannot fit beside the buttons even then goes without them.
 class TTimeEdit : public QTimeEdit {
   Q_OBJECT
   // What assistive technology reads as a spin box's value and range: the minute of the day.
@@ -42,6 +46,16 @@ class TTimeEdit : public QTimeEdit {
   int MinuteOfDay() const;
   void SetMinuteOfDay(int minute);
 
+  // Whether every time of the day fits beside the up and down buttons, in a field of this
+  // one's size and style, at one of the sizes of font the text may be drawn at. In a 57 x 48
+  // field at 12 px: "HH:mm" (C, ru_RU, de_DE) and "h:mm AP" of ar_EG yes, "h:mm AP" of en_US
+  // and "AP h:mm" of ko_KR no.
+  bool TimeFitsBesideButtons() const;
+
+  // Shows the up and down buttons, or takes them away; the text is fitted again to the room
+  // the buttons leave.
+  void SetButtons(bool shown);
+
  protected:
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +66,11 @@ class TTimeEdit : public QTimeEdit {
 
   // Sets the largest font, up to the parent's, in which every time of the day fits the field.
   void FitFont();
+  // The largest of the fonts a text may be drawn at in which every time of the day fits the
+  // field's text with the buttons shown or not; null when none does.
+  std::optional<QFont> FittingFont(QAbstractSpinBox::ButtonSymbols buttons) const;
+  // The font the field's text has where it fits: the window's.
+  QFont UsualFont() const;
 
   static int FirstMinute() { return 0; }
   static int LastMinute() { return 24 * 60 - 1; }

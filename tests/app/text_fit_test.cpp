@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -42,6 +43,19 @@ const DesktopFont kFonts[] = {
 };
 
 enum class State { Opened, DefaultsClicked, OwnSpeed0Clicked };
+
+// The locales of the run whose widest time fits beside a time field's up and down buttons, at
+// 8 px or more, under every font above (en_GB is the C locale of the Windows runs); the others'
+// time fields have no buttons: "10:58 PM" of en_US and "오후 10:58" need the whole field, and so
+// does hi_IN's "10:58 PM" in Qt's own locale data.
+QStringList LocalesWithButtons() {
+  QStringList locales = {"C", "ru_RU", "de_DE", "ar_EG", "ja_JP", "en_GB"};
+#ifdef Q_OS_WIN
+  // Windows writes hi_IN's hours and minutes in Devanagari digits, narrower: "१०:५८ PM".
+  locales << "hi_IN";
+#endif
+  return locales;
+}
 
 // A pixel of ink: one that differs clearly from the background it is drawn on.
 bool IsInk(QRgb pixel, QRgb background) {
@@ -131,8 +145,10 @@ void VerifyWhole(const TLabel* label) {
 
 void VerifyWhole(QLineEdit* edit, const QString& name) {
   const QRect clip = TextClip(edit);
+  // A line edit scrolls its text (cutting its start) once its width, rounded to whole pixels,
+  // needs more than the room.
   const qreal needed = QFontMetricsF(edit->font()).horizontalAdvance(edit->displayText());
-  QVERIFY2(needed <= clip.width() - 5,
+  QVERIFY2(qRound(needed) <= clip.width() - 5,
            qPrintable(name + ": «" + edit->displayText() + "» needs " + QString::number(needed) +
                       " of " + QString::number(clip.width() - 5)));
   // Above and below the line of text, the frame's rounded corners reach into the clip.
@@ -227,8 +243,30 @@ class TextFitTest : public QObject {
     for (TEdit* edit : edits) {
       VerifyWhole(edit, edit->objectName());
     }
+    // The run's locale as ctest sets it, "ru_RU" of LC_ALL=ru_RU.UTF-8: under wine Qt names
+    // every system locale "C".
+    QString locale = qEnvironmentVariable("LC_ALL").section(u'.', 0, 0);
+    if (locale.isEmpty()) {
+      locale = QLocale().name();
+    }
+    const bool buttons = LocalesWithButtons().contains(locale);
     for (TTimeEdit* time : {form->TimeEdit1, form->TimeEdit2}) {
-      VerifyWhole(time->findChild<QLineEdit*>(), time->objectName());
+      QVERIFY2(time->buttonSymbols() ==
+                   (buttons ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons),
+               qPrintable(time->objectName() + " in " + locale + " («" + time->text() + "», " +
+                          time->displayFormat() + "): buttons expected " +
+                          (buttons ? "shown" : "hidden")));
+      auto* edit = time->findChild<QLineEdit*>();
+      if (buttons) {
+        // Both buttons drawn, the text's line edit beside them.
+        for (const QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+          const QRect area = passplot_test::SpinBoxPart(*time, button);
+          QVERIFY2(
+              !area.isEmpty() && time->rect().contains(area) && !area.intersects(edit->geometry()),
+              qPrintable(time->objectName()));
+        }
+      }
+      VerifyWhole(edit, time->objectName());
     }
     const qreal caption =
         QFontMetricsF(form->Button1->font()).horizontalAdvance(form->Button1->text());

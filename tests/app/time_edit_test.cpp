@@ -7,8 +7,11 @@
 #include <limits>
 
 #include <QDateTimeEdit>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QLocale>
 #include <QString>
+#include <QStyle>
 #include <QTest>
 #include <QTime>
 
@@ -18,8 +21,10 @@
 
 using passplot_test::MakeForm1;
 using passplot_test::ScriptedClock;
+using passplot_test::SpinBoxPart;
 
 Q_DECLARE_METATYPE(QDateTimeEdit::Section)
+Q_DECLARE_METATYPE(QStyle::SubControl)
 
 namespace {
 
@@ -115,6 +120,56 @@ class TimeEditTest : public QObject {
     field->setFocus();
     field->setCurrentSection(section);
     QTest::keyClick(field, static_cast<Qt::Key>(key));
+    QCOMPARE(field->text(), shown);
+    const QTime now = QTime::fromString(shown, "HH:mm");
+    QCOMPARE(field->Time(), (now.hour() * 60 + now.minute()) / 1440.0);
+  }
+
+  void buttons_step_and_wrap_data() {
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QDateTimeEdit::Section>("clicked_into");  // NoSection: not clicked into
+    QTest::addColumn<QStyle::SubControl>("button");
+    QTest::addColumn<QString>("shown");
+    const auto up = QStyle::SC_SpinBoxUp;
+    const auto down = QStyle::SC_SpinBoxDown;
+    const auto none = QDateTimeEdit::NoSection;
+    const auto hour = QDateTimeEdit::HourSection;
+    const auto minute = QDateTimeEdit::MinuteSection;
+    QTest::newRow("23:59, not clicked into: the hour up") << QTime(23, 59) << none << up << "00:59";
+    QTest::newRow("23:59, not clicked into: the hour down")
+        << QTime(23, 59) << none << down << "22:59";
+    QTest::newRow("23:59, hour up, minute kept") << QTime(23, 59) << hour << up << "00:59";
+    QTest::newRow("23:59, hour down") << QTime(23, 59) << hour << down << "22:59";
+    QTest::newRow("23:59, minute up, no carry") << QTime(23, 59) << minute << up << "23:00";
+    QTest::newRow("23:59, minute down") << QTime(23, 59) << minute << down << "23:58";
+    QTest::newRow("00:00, hour down") << QTime(0, 0) << hour << down << "23:00";
+    QTest::newRow("00:00, minute down, no borrow") << QTime(0, 0) << minute << down << "00:59";
+  }
+
+  // The user steps one part of the time with the mouse: puts the cursor into the hour or the
+  // minute (or not), then clicks the middle of the up or the down button.
+  void buttons_step_and_wrap() {
+    QFETCH(QTime, start);
+    QFETCH(QDateTimeEdit::Section, clicked_into);
+    QFETCH(QStyle::SubControl, button);
+    QFETCH(QString, shown);
+    auto form = MakeForm1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    TTimeEdit* field = form->TimeEdit1;
+    QCOMPARE(field->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+    field->SetTime(TimeOfDay(start));
+    if (clicked_into != QDateTimeEdit::NoSection) {
+      // Between the two digits of the part: "2|3:59", "23:5|9".
+      auto* edit = field->findChild<QLineEdit*>();
+      const int before = clicked_into == QDateTimeEdit::HourSection ? 1 : 4;
+      const qreal x = 2 + QFontMetricsF(edit->font()).horizontalAdvance(field->text().left(before));
+      QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(qRound(x), edit->height() / 2));
+      QCOMPARE(field->currentSection(), clicked_into);
+    }
+    const QRect area = SpinBoxPart(*field, button);
+    QVERIFY(!area.isEmpty());
+    QTest::mouseClick(field, Qt::LeftButton, {}, area.center());
     QCOMPARE(field->text(), shown);
     const QTime now = QTime::fromString(shown, "HH:mm");
     QCOMPARE(field->Time(), (now.hour() * 60 + now.minute()) / 1440.0);

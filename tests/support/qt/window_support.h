@@ -13,14 +13,18 @@
 #include <string_view>
 #include <vector>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
@@ -91,6 +95,20 @@ inline TEdit* EditField(TForm1& form, int index) {
   TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4,
                           form.Edit5, form.Edit6, form.Edit7};
   return edits[index];
+}
+
+// Where the style draws a part of a spin box with up and down buttons (SC_SpinBoxUp,
+// SC_SpinBoxDown, SC_SpinBoxEditField), in the spin box's coordinates: where a user clicks it.
+inline QRect SpinBoxPart(const QAbstractSpinBox& spin_box, QStyle::SubControl part) {
+  QStyleOptionSpinBox option;
+  option.initFrom(&spin_box);
+  option.rect = spin_box.rect();
+  option.frame = spin_box.hasFrame();
+  option.buttonSymbols = spin_box.buttonSymbols();
+  option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField |
+                       QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+  return spin_box.style()->subControlRect(QStyle::CC_SpinBox, &option, part, &spin_box);
 }
 
 // The texts of a table of the window's defaults, as Qt strings.
