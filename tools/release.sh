@@ -36,7 +36,8 @@ find "$folder" -mindepth 1 -maxdepth 1 ! -name .build -exec rm -rf {} +
 # A clone of exactly the commit, with its history, so that the build takes its time from it.
 log "Cloning $commit into $tree"
 git clone -q --no-checkout "$repo" "$tree"
-git -C "$tree" fetch -q "$repo" "$commit"
+# A commit no branch holds yet (a detached HEAD) is fetched by its name.
+git -C "$tree" cat-file -e "$commit^{commit}" 2>/dev/null || git -C "$tree" fetch -q "$repo" "$commit"
 git -C "$tree" checkout -q --detach "$commit"
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$tree" log -1 --format=%ct)}
 
