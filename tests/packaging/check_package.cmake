@@ -10,7 +10,8 @@
 # deb:     builds the Debian package with cpack and expects the same files under /usr, with
 #          root ownership and their modes, Depends computed from the executable's libraries, and
 #          Recommends: qt6-wayland; then lintian, Debian's own check, must find nothing to
-#          report, neither error nor warning (and no override hides one).
+#          report, neither error nor warning (an override file, under
+#          usr/share/lintian/overrides/, would be an unexpected entry of the contents).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -124,10 +125,6 @@ elseif(MODE STREQUAL "deb")
     message(STATUS "lintian ${debs}:\n${output}")
     if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EW]: ")
       message(FATAL_ERROR "lintian failed (${result}):\n${output}${errors}")
-    endif()
-    run(${DPKG_DEB} --ctrl-tarfile ${deb})
-    if(output MATCHES "lintian-overrides")
-      message(FATAL_ERROR "the package carries lintian overrides")
     endif()
   endif()
 
