@@ -53,7 +53,8 @@ if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ] && [ -n "$qt_stamp" ]; then
   log "The program for Windows (preset windows-run)"
   (cd "$tree" && cmake --preset windows-run >/dev/null && cmake --build --preset windows-run >/dev/null)
   cp "$tree/build-windows/app/passplot.exe" "$folder/"
-  qt_prefix=$(dirname "$qt_stamp")
+  # The Qt the build used, as the toolchain file found it.
+  qt_prefix=$(sed -n 's/^PASSPLOT_QT_WINDOWS_DIR:[A-Z]*=//p' "$tree/build-windows/CMakeCache.txt")
   qt_version=$(basename "$qt_prefix")
   qt_version=${qt_version#qt-}
   qt_version=${qt_version%-mingw64}
