@@ -5,7 +5,8 @@
 #
 #   cmake --workflow --preset mingw
 #
-# MinGW-w64's long double is the x87 80-bit type, as on Linux. The executables are linked
+# The core's arithmetic, MPFR with GMP, is the static build of tools/build-mpfr.sh mingw64
+# (cmake/FindMPFR.cmake finds it in the cache). The executables are linked
 # statically, so they run without the compiler's DLLs beside them. When wine64 is installed
 # (package wine64), ctest runs the tests under it, in a wine prefix inside the build folder.
 

@@ -3,8 +3,7 @@
 
 #include "plot/click.h"
 
-#include <cmath>
-
+#include "plot/extended.h"
 #include "plot/fp_environment.h"
 #include "plot/geometry.h"
 #include "plot/interval.h"
@@ -16,17 +15,17 @@ namespace plot {
 
 namespace {
 
-// Each working value is a double; each step is carried in long double and rounded once, where
-// it is stored. The sine and cosine of an angle in degrees take the radian product rounded to
-// double, as every stored value is.
-long double sin_degrees(double degrees) {
+// Each working value is a double; each step is carried in extended and rounded once more, to
+// double, where it is stored. The sine and cosine of an angle in degrees take the radian
+// product rounded to double, as every stored value is.
+extended sin_degrees(double degrees) {
   const double radians = static_cast<double>(degrees * deg_to_rad);
-  return std::sin(static_cast<long double>(radians));
+  return sin(extended(radians));
 }
 
-long double cos_degrees(double degrees) {
+extended cos_degrees(double degrees) {
   const double radians = static_cast<double>(degrees * deg_to_rad);
-  return std::cos(static_cast<long double>(radians));
+  return cos(extended(radians));
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ long double cos_degrees(double degrees) {
 void click(form& window, const number_format& format) {
   const fp_environment masked;
   const auto read = [&](edit field) { return number(window.edit_text(field), format); };
-  const auto show = [&](label target, long double value) {
+  const auto show = [&](label target, const extended& value) {
     window.set_label_text(target, text(round(value), format));
   };
 
@@ -50,16 +49,16 @@ void click(form& window, const number_format& format) {
   double y2 = static_cast<double>(cos_degrees(P2) * D2);
 
   // The target's relative motion between the observations.
-  const double dx = static_cast<double>(static_cast<long double>(x2) - x1);
-  const double dy = static_cast<double>(static_cast<long double>(y2) - y1);
+  const double dx = static_cast<double>(extended(x2) - x1);
+  const double dy = static_cast<double>(extended(y2) - y1);
   const double s = static_cast<double>(norm(dx, dy));
-  const double u = static_cast<double>(arccos(static_cast<long double>(dx) / s));
+  const double u = static_cast<double>(arccos(extended(dx) / s));
 
   // The second observation's time is read first.
   const double second_time = window.time_value(time_edit::time_edit2);
   const double first_time = window.time_value(time_edit::time_edit1);
   const int minutes = observation_minutes(first_time, second_time);
-  const double v = static_cast<double>((s / 10.0L) / (minutes / 60.0L));
+  const double v = static_cast<double>((s / 10_x) / (minutes / 60_x));
 
   // From here on P1 and D1 are the own course and speed.
   P1 = read(edit::edit5);
@@ -68,14 +67,14 @@ void click(form& window, const number_format& format) {
   y1 = static_cast<double>(cos_degrees(P1) * D1);
 
   // The target's own motion: relative motion plus the own ship's.
-  x2 = static_cast<double>(std::sin(static_cast<long double>(u)) * v + x1);
-  y2 = static_cast<double>(std::cos(static_cast<long double>(u)) * v + y1);
+  x2 = static_cast<double>(sin(extended(u)) * v + x1);
+  y2 = static_cast<double>(cos(extended(u)) * v + y1);
   const double v_cel = static_cast<double>(norm(x2, y2));
-  const double u_cel = static_cast<double>(arccos(static_cast<long double>(x2) / v_cel));
+  const double u_cel = static_cast<double>(arccos(extended(x2) / v_cel));
 
-  const double u_rasx = static_cast<double>(180.0L - (u * rad_to_deg - P1));
-  const double D_rasx = static_cast<double>(std::fabs(sin_degrees(u_rasx) * D1));
-  const double Peleng_rasx = static_cast<double>(std::fabs(180.0L - (u_rasx + 90.0L)));
+  const double u_rasx = static_cast<double>(180_x - (u * rad_to_deg - P1));
+  const double D_rasx = static_cast<double>(abs(sin_degrees(u_rasx) * D1));
+  const double Peleng_rasx = static_cast<double>(abs(180_x - (u_rasx + 90_x)));
 
   show(label::label12, D_rasx);
   show(label::label14, Peleng_rasx);
@@ -83,13 +82,13 @@ void click(form& window, const number_format& format) {
   show(label::label10, v_cel);
 
   // The set passing distance, in the speed's unit.
-  const double d_zad = static_cast<double>(read(edit::edit7) / 10.0L);
+  const double d_zad = static_cast<double>(read(edit::edit7) / 10_x);
 
-  // The differences go to rounding straight from long double.
-  show(label::label20, D1 - static_cast<long double>(d_zad));
-  show(label::label21, D1 + static_cast<long double>(d_zad));
-  show(label::label17, P1 - arccos(d_zad / static_cast<long double>(D1)) * rad_to_deg);
-  show(label::label18, arccos(d_zad / static_cast<long double>(D1)) * rad_to_deg + P1);
+  // The differences go to rounding straight from extended.
+  show(label::label20, extended(D1) - d_zad);
+  show(label::label21, extended(D1) + d_zad);
+  show(label::label17, P1 - arccos(extended(d_zad) / D1) * rad_to_deg);
+  show(label::label18, arccos(extended(d_zad) / D1) * rad_to_deg + P1);
 }
 
 }  // namespace plot

@@ -3,48 +3,41 @@
 
 #include "plot/fp_environment.h"
 
-#include <cfloat>
-
-#include "plot/x87_control.h"
-
-static_assert(LDBL_MANT_DIG == 64,
-              "long double must be the 80-bit extended type with a 64-bit mantissa");
-
 namespace plot {
 
-#if PLOT_HAS_X87
+#if defined(__x86_64__)
 
-fp_environment::fp_environment() noexcept
-    : saved_x87_control_(detail::x87_control_word()),
-      saved_x87_flags_(detail::x87_status_word() & detail::x87_exception_masks),
-      saved_sse_(detail::sse_control_status()) {
-  const unsigned short x87 =
-      static_cast<unsigned short>((saved_x87_control_ & ~detail::x87_rounding_mask) |
-                                  detail::x87_precision_64 | detail::x87_exception_masks);
-  if (x87 != saved_x87_control_) {
-    detail::set_x87_control_word(x87);
-  }
-  const unsigned int sse =
-      (saved_sse_ & ~(detail::sse_rounding_mask | detail::sse_denormals_to_zero)) |
-      detail::sse_exception_masks;
+namespace {
+
+// The SSE control and status register: exception flags (bits 0-5), denormals-are-zero (6),
+// exception masks (7-12), rounding (13-14, 00 to nearest), flush-to-zero (15).
+constexpr unsigned int sse_exception_masks = 0x1F80;
+constexpr unsigned int sse_rounding_mask = 0x6000;
+constexpr unsigned int sse_denormals_to_zero = 0x8040;
+
+unsigned int sse_control_status() noexcept {
+  unsigned int word = 0;
+  __asm__ volatile("stmxcsr %0" : "=m"(word));
+  return word;
+}
+
+void set_sse_control_status(unsigned int word) noexcept {
+  __asm__ volatile("ldmxcsr %0" ::"m"(word));
+}
+
+}  // namespace
+
+fp_environment::fp_environment() noexcept : saved_sse_(sse_control_status()) {
+  const unsigned int sse = (saved_sse_ & ~(sse_rounding_mask | sse_denormals_to_zero)) |
+                           sse_exception_masks;
   if (sse != saved_sse_) {
-    detail::set_sse_control_status(sse);
+    set_sse_control_status(sse);
   }
 }
 
 fp_environment::~fp_environment() {
-  // The SSE register holds its flags: loading it back drops those raised meanwhile.
-  detail::set_sse_control_status(saved_sse_);
-  // The x87 flags are set back through its whole environment, which is slow; the caller's
-  // are nearly always none, and clearing is quick.
-  if (saved_x87_flags_ == 0) {
-    detail::clear_x87_exceptions();
-  } else {
-    detail::set_x87_exceptions(saved_x87_flags_);
-  }
-  if (detail::x87_control_word() != saved_x87_control_) {
-    detail::set_x87_control_word(saved_x87_control_);
-  }
+  // The register holds its flags: loading it back drops those raised meanwhile.
+  set_sse_control_status(saved_sse_);
 }
 
 #else

@@ -7,10 +7,12 @@
 
 namespace plot {
 
-// While alive: every floating-point exception masked (invalid operations give NaN, divisions
-// by zero and overflows give infinities), rounding to nearest, no flushing of subnormals, and
-// the x87 unit carrying the full 64-bit mantissa (some run-time libraries start it at 53
-// bits). The caller's environment comes back, flags included, when it goes.
+// While alive: every floating-point exception of the machine's double arithmetic masked
+// (invalid operations give NaN, divisions by zero and overflows give infinities), rounding to
+// nearest, and no flushing of subnormals. The extended arithmetic does not depend on any of
+// this; the few steps carried in double (a difference of two times of day) and the conversions
+// between double and extended do. The caller's environment comes back, flags included, when
+// it goes.
 class fp_environment {
  public:
   fp_environment() noexcept;
@@ -20,10 +22,8 @@ class fp_environment {
 
  private:
 #if defined(__x86_64__)
-  // The control words are read and written directly: the <cfenv> calls save and load the
-  // whole x87 environment, which costs more than the rest of a click's bookkeeping.
-  unsigned short saved_x87_control_ = 0;
-  unsigned short saved_x87_flags_ = 0;
+  // x86-64's double arithmetic follows the SSE control and status register alone, read and
+  // written directly.
   unsigned int saved_sse_ = 0;
 #else
   std::fenv_t saved_;

@@ -3,26 +3,25 @@
 
 #include "plot/geometry.h"
 
-#include <cmath>
 #include <utility>
 
 namespace plot {
 
-long double norm(long double a, long double b) noexcept {
-  long double m = std::fabs(a);
-  long double n = std::fabs(b);
+extended norm(const extended& a, const extended& b) noexcept {
+  extended m = abs(a);
+  extended n = abs(b);
   if (n > m) {
     std::swap(m, n);
   }
-  if (n == 0.0L) {
+  if (n == 0_x) {
     return m;
   }
-  const long double ratio = n / m;
-  return m * std::sqrt(1.0L + ratio * ratio);
+  const extended ratio = n / m;
+  return m * sqrt(1_x + ratio * ratio);
 }
 
-long double arccos(long double x) noexcept {
-  return std::atan2(std::sqrt((1.0L + x) * (1.0L - x)), x);
+extended arccos(const extended& x) noexcept {
+  return atan2(sqrt((1_x + x) * (1_x - x)), x);
 }
 
 }  // namespace plot

@@ -3,17 +3,15 @@
 
 #include "plot/interval.h"
 
-#include <cmath>
-
+#include "plot/extended.h"
 #include "plot/round.h"
 
 namespace plot {
 
 int observation_minutes(double first, double second) noexcept {
-  constexpr long double ms_per_day = 86400000.0L;
   constexpr std::int64_t ms_per_minute = 60000;
   const double difference = second - first;
-  const std::int64_t ms = round(std::fabs(difference) * ms_per_day);
+  const std::int64_t ms = round(abs(extended(difference)) * 86400000_x);
   // Two times of day are at most a whole day apart once the difference is rounded to the
   // millisecond (0:00 and a hair before the next midnight); anything else (a NaN) gives none.
   if (ms < 0 || ms > 86400000) {

@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "plot/conversion_error.h"
+#include "plot/extended.h"
 
 namespace plot {
 
@@ -114,28 +111,30 @@ std::optional<scanned_number> scan(std::string_view text, std::string_view separ
   return result;
 }
 
-// 10^0 .. 10^27, all exact in long double (5^27 < 2^64).
+// 10^0 .. 10^27, all exact in extended (5^27 < 2^64).
 constexpr int exact_power_limit = 27;
 
-constexpr std::array<long double, exact_power_limit + 1> exact_powers_of_ten = [] {
-  std::array<long double, exact_power_limit + 1> powers{};
-  long double power = 1.0L;
-  for (long double& entry : powers) {
-    entry = power;
-    power *= 10.0L;
-  }
+const std::array<extended, exact_power_limit + 1>& exact_powers_of_ten() {
+  static const std::array<extended, exact_power_limit + 1> powers = [] {
+    std::array<extended, exact_power_limit + 1> table{};
+    extended power = 1_x;
+    for (extended& entry : table) {
+      entry = power;
+      power = power * 10_x;
+    }
+    return table;
+  }();
   return powers;
-}();
+}
 
-// Enough significant digits to round any decimal text correctly to long double: each value
-// halfway between two adjacent long doubles, down to the smallest subnormal, has fewer
+// Enough significant digits to round any decimal text correctly to extended: each value
+// halfway between two adjacent extended values, down to the smallest subnormal, has fewer
 // (about 11,500). A longer text is cut there, with a "1" standing for any non-zero digit cut.
 constexpr std::int64_t max_digits = 12000;
 
-// The exact value rounded to long double, through the C++ library's locale-independent
-// reader on a bounded copy of the significant digits. Returns nothing beyond the extended
-// range; gives a zero of the sign below it.
-std::optional<long double> long_value(const scanned_number& number, std::string_view separator) {
+// The exact value rounded to extended, read from a bounded copy of the significant digits.
+// Returns nothing beyond the extended range; gives a zero of the sign below it.
+std::optional<extended> extended_value(const scanned_number& number, std::string_view separator) {
   // The digits, a "1" for cut ones, "e" and the exponent.
   std::array<char, max_digits + 32> buffer;
   char* const digits_begin = buffer.data();
@@ -169,52 +168,21 @@ std::optional<long double> long_value(const scanned_number& number, std::string_
       }
     }
   }
-  // The power of ten of the first digit decides overflow against underflow below.
-  const std::int64_t leading_power = exponent + (digits_end - digits_begin) - 1;
   if (cut_non_zero) {
     *digits_end++ = '1';
     --exponent;
   }
   *digits_end++ = 'e';
   char* const text_end = std::to_chars(digits_end, buffer.data() + buffer.size(), exponent).ptr;
-
-  long double value = 0.0L;
-#if defined(__MINGW32__)
-  // MinGW's libstdc++ has no uselocale, so its from_chars reads a long double through double:
-  // wrong beyond the double range and rounded once instead of twice. MinGW's own strtold is
-  // exact; the text holds no decimal separator, so the locale it reads cannot matter.
   *text_end = '\0';
-  errno = 0;
-  char* end = nullptr;
-  value = std::strtold(digits_begin, &end);
-  std::errc error{};
-  if (errno == ERANGE && (std::isinf(value) || value == 0.0L)) {
-    error = std::errc::result_out_of_range;
-  }
-#else
-  const auto [end, error] = std::from_chars(digits_begin, text_end, value);
-#endif
-  if (error == std::errc::result_out_of_range) {
-    if (leading_power >= 0) {
-      return std::nullopt;
-    }
-    value = 0.0L;
-  } else if (error != std::errc{} || end != text_end) {
-    return std::nullopt;  // not reached: the digits are well formed
+
+  // One rounding: beyond the largest extended value an infinity, which is refused; below the
+  // smallest subnormal a zero.
+  const extended value = from_decimal(digits_begin);
+  if (!isfinite(value)) {
+    return std::nullopt;
   }
   return number.negative ? -value : value;
-}
-
-// long double to double, rounding to nearest; beyond the double range an infinity of the sign.
-// (Spelled out: a conversion out of range is not defined by the language.)
-double to_double(long double value) {
-  // Half an ulp above the largest double: from here on, values round to infinity.
-  constexpr long double overflow_threshold =
-      static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
-  if (std::fabs(value) >= overflow_threshold) {
-    return std::copysign(std::numeric_limits<double>::infinity(), static_cast<double>(value));
-  }
-  return static_cast<double>(value);
 }
 
 }  // namespace
@@ -230,19 +198,19 @@ std::optional<double> try_number(std::string_view text, const number_format& for
   const std::int64_t power = scanned->scale + scanned->exponent;
   if (scanned->digit_count <= fast_digits && power >= -exact_power_limit &&
       power <= exact_power_limit) {
-    // An exact integer times or divided by an exact power of ten: one rounding, to long
-    // double, then one to double.
-    const auto leading = static_cast<long double>(scanned->leading);
-    const long double magnitude =
-        power >= 0 ? leading * exact_powers_of_ten[static_cast<std::size_t>(power)]
-                   : leading / exact_powers_of_ten[static_cast<std::size_t>(-power)];
-    return to_double(scanned->negative ? -magnitude : magnitude);
+    // An exact integer times or divided by an exact power of ten: one rounding, to extended,
+    // then one to double.
+    const extended leading = extended::from_integer(scanned->leading);
+    const auto& powers = exact_powers_of_ten();
+    const extended magnitude = power >= 0 ? leading * powers[static_cast<std::size_t>(power)]
+                                          : leading / powers[static_cast<std::size_t>(-power)];
+    return static_cast<double>(scanned->negative ? -magnitude : magnitude);
   }
-  const std::optional<long double> value = long_value(*scanned, format.decimal_separator);
+  const std::optional<extended> value = extended_value(*scanned, format.decimal_separator);
   if (!value) {
     return std::nullopt;
   }
-  return to_double(*value);
+  return static_cast<double>(*value);
 }
 
 double number(std::string_view text, const number_format& format) {

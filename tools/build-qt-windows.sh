@@ -43,7 +43,9 @@ stamp=$prefix/.passplot-complete
 #   2: no build folder in the libraries (-ffile-prefix-map), and the same install prefix compiled
 #      in for everyone (/opt/passplot-qt-<version>, installed through DESTDIR into the cache), so
 #      that a program built with it has the same bytes whoever builds it, wherever.
-recipe=2
+#   3: only the features the program and its tests use (the list below), -Os, and only the
+#      libraries and plugins that something links.
+recipe=3
 fixed_prefix=/opt/passplot-qt-$version
 third_party=$prefix/share/passplot/qt-third-party.json
 built_here() { [ -f "$stamp" ] && grep -qx "recipe $recipe" "$stamp"; }
@@ -87,26 +89,9 @@ else
   log "Building Qt $version for Windows into $prefix (work folder $work, $jobs jobs)"
 fi
 
-# apt-get source needs a deb-src line for the suite the binaries come from. Debian 12 keeps its
-# sources in deb822 form; a separate file with the same entries as source entries adds them.
-have_src() {
-  grep -rqsE '^[[:space:]]*(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
-}
-if ! have_src; then
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    log "Adding deb-src entries for Debian's suites (/etc/apt/sources.list.d/passplot-deb-src.sources)"
-    sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/passplot-deb-src.sources >/dev/null
-  elif [ -f /etc/apt/sources.list ]; then
-    log "Adding deb-src lines for Debian's suites (/etc/apt/sources.list.d/passplot-deb-src.list)"
-    sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
-      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/passplot-deb-src.list >/dev/null
-  else
-    echo "No apt sources found to add deb-src entries to" >&2
-    exit 1
-  fi
-  "${sudo_cmd[@]}" apt-get update
-fi
+# shellcheck source=tools/deb-src.sh
+source "$repo/tools/deb-src.sh"
+ensure_deb_src
 # The compiler, the source unpacker and the generator.
 bash "$repo/tools/install-packages.sh" windows-qt
 
@@ -130,9 +115,49 @@ fi
 # - Debian's source leaves out src/3rdparty/wintab, hence no tablet events.
 # - The windows platform plugin of this version needs OpenGL; MinGW has opengl32. It needs the
 #   direct2d feature on as well (Qt's default): Gui builds its DirectWrite font database only
-#   with it, and the plugin refers to that database whenever DirectWrite 3 is found.
+#   with it, and the plugin refers to that database whenever DirectWrite 3 is found. The direct2d
+#   platform plugin itself (direct2d1_1) is not wanted.
 # - Third-party libraries from Qt's own copies, so the result depends on nothing else.
+# - -Os (optimize_size). A static Qt already puts every function and datum in a section of its
+#   own and hands --gc-sections to what links it (gc_binaries, on by default).
+#
+# What the program and its tests use, and so what stays on: the window's widgets (QWidget,
+# QLabel, QLineEdit, QPushButton, QTimeEdit with its calendar and spin box, the context menu),
+# QMessageBox, the accessibility bridge, gestures (tap and hold), the windows and offscreen
+# platform plugins with the windows and windowsvista styles, Fusion (the offscreen default),
+# FreeType and HarfBuzz for text, PNG and XPM for the styles' pixmaps, QCommandLineParser and
+# Qt Test. Everything below is a feature nothing of ours reaches.
+off_features=(
+  # Modules.
+  sql network dbus printsupport concurrent xml vulkan
+  # Core: inter-process and file machinery, the MIME database, calendars, tracing.
+  sharedmemory systemsemaphore filesystemwatcher mimetype
+  jalalicalendar islamiccivilcalendar hijricalendar
+  transposeproxymodel concatenatetablesproxymodel identityproxymodel sortfilterproxymodel
+  # Gui: documents, image formats and desktop integration the program has none of.
+  textmarkdownreader textmarkdownwriter textodfwriter movie picture pdf imageformat_ppm
+  desktopservices sessionmanager systemtrayicon whatsthis undocommand undostack undogroup
+  filesystemmodel tabletevent
+  # Image format plugins: the icon is the exe's resource, not a file Qt reads.
+  imageformatplugin gif ico jpeg
+  # Widgets: every dialog but the message box, every view but the calendar's table, and the
+  # widgets of main windows, documents and graphics scenes.
+  colordialog filedialog fontdialog inputdialog progressdialog errormessage wizard
+  graphicsview graphicseffect mdiarea dockwidget mainwindow toolbar menubar statusbar
+  sizegrip splitter splashscreen tabwidget tabbar stackedwidget toolbox
+  textedit textbrowser syntaxhighlighter combobox fontcombobox completer fscompleter
+  treeview treewidget listwidget tablewidget columnview undoview datawidgetmapper
+  keysequenceedit lcdnumber dial commandlinkbutton progressbar scroller statustip
+  style-stylesheet
+  # The direct2d platform plugin.
+  direct2d1_1
+)
+feature_args=()
+for feature in "${off_features[@]}"; do
+  feature_args+=("-DFEATURE_${feature//-/_}=OFF")
+done
 build=$work/build
+qt_flags="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build"
 log "Configuring"
 # A build folder left by an interrupted run is reused for its objects, never for its settings.
 rm -f "$build/CMakeCache.txt"
@@ -141,20 +166,17 @@ cmake -S "$src" -B "$build" -G Ninja \
   --toolchain "$repo/cmake/toolchain-mingw64.cmake" -DPASSPLOT_WINE=OFF \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
   -DCMAKE_INSTALL_PREFIX="$fixed_prefix" \
-  -DCMAKE_C_FLAGS="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build" \
-  -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build" \
+  -DCMAKE_C_FLAGS="$qt_flags" -DCMAKE_CXX_FLAGS="$qt_flags" \
+  -DFEATURE_optimize_size=ON \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DQT_BUILD_MANUAL_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
-  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
-  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON "${feature_args[@]}" \
   -DFEATURE_opengl=ON -DINPUT_opengl=desktop \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF \
+  -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF \
   >"$work/configure.log" 2>&1 || {
   tail -n 40 "$work/configure.log" >&2
   echo "Configuring Qt failed; the whole log is $work/configure.log" >&2
@@ -164,11 +186,23 @@ log "Configured in $(($(date +%s) - configure_start)) s (log: $work/configure.lo
 grep -E 'Qt Gui|Qt Widgets|Windows|OpenGL|FreeType|HarfBuzz|PNG|PCRE2|zlib|Offscreen' \
   "$build/config.summary" 2>/dev/null | head -n 40 >&2 || true
 
+# Only the libraries and plugins that the program and its tests link, with their resources and
+# plugin initialisers; the rest that Qt configures (OpenGLWidgets, the minimal platform plugin,
+# the framebuffer and device discovery helpers of Linux's plugins) is neither built nor installed.
+targets=(EntryPointImplementation Core Gui Gui_resources_1 Gui_resources_2 OpenGL
+  Widgets Widgets_resources_1 Widgets_resources_2 Widgets_resources_3 Test
+  QOffscreenIntegrationPlugin QOffscreenIntegrationPlugin_init
+  QWindowsIntegrationPlugin QWindowsIntegrationPlugin_init
+  QWindowsIntegrationPlugin_resources_1 QWindowsIntegrationPlugin_resources_2
+  QWindowsVistaStylePlugin QWindowsVistaStylePlugin_init)
+not_built=(src/openglwidgets src/plugins/platforms/minimal src/platformsupport/devicediscovery
+  src/platformsupport/fbconvenience)
+
 # Build with progress: ninja's [n/total] lines, one in fifty shown.
-log "Building (log: $work/build.log)"
+log "Building ${targets[*]} (log: $work/build.log)"
 build_start=$(date +%s)
 set +e
-cmake --build "$build" --parallel "$jobs" 2>&1 | tee "$work/build.log" |
+cmake --build "$build" --parallel "$jobs" --target "${targets[@]}" 2>&1 | tee "$work/build.log" |
   awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), a, "/"); n = a[1] + 0;
          if (n % 50 == 0 || n == a[2] + 0) { printf "   %s\n", $1; fflush() } }
        /error:|FAILED:/ { print; fflush() }' >&2
@@ -182,6 +216,9 @@ fi
 log "Built in $(($(date +%s) - build_start)) s"
 
 log "Installing into $prefix"
+for dir in "${not_built[@]}"; do
+  : >"$build/$dir/cmake_install.cmake"
+done
 rm -rf "$work/destdir"
 DESTDIR=$work/destdir cmake --install "$build" >"$work/install.log" 2>&1 || {
   tail -n 20 "$work/install.log" >&2

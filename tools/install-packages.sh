@@ -5,14 +5,16 @@
 #   bash tools/install-packages.sh run     building and running the program (tools/run.sh)
 #   bash tools/install-packages.sh test    that, and every tool the tests use (tools/test.sh)
 #   bash tools/install-packages.sh windows-qt    what building Qt for Windows needs
+#   bash tools/install-packages.sh mpfr-mingw64|mpfr-wasm    what building MPFR and GMP for
+#     Windows or WebAssembly from Debian's sources needs (tools/build-mpfr.sh)
 #   bash tools/install-packages.sh --list run|test    prints the set, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 set -euo pipefail
 
-# The compiler, CMake, the manual page's formatter, Qt's Widgets with its tools (moc), its Wayland
-# platform plugin, and a font.
+# The compiler, CMake, the manual page's formatter, MPFR and GMP (the core's arithmetic), Qt's
+# Widgets with its tools (moc), its Wayland platform plugin, and a font.
 run_packages=(
-  build-essential cmake scdoc
+  build-essential cmake scdoc libmpfr-dev libgmp-dev
   qt6-base-dev qt6-base-dev-tools qt6-wayland
   fonts-dejavu-core
 )
@@ -32,8 +34,12 @@ test_packages=(
 # What building Qt for Windows from Debian's source needs (tools/build-qt-windows.sh): the
 # compiler, the source unpacker, the generator, and Python for the list of its third-party code.
 windows_qt_packages=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake python3)
+# GMP and MPFR from source: Debian's GMP source needs its build files made again.
+mpfr_source_packages=(dpkg-dev autoconf automake libtool m4 make)
+mpfr_mingw64_packages=("${mpfr_source_packages[@]}" g++-mingw-w64-x86-64-posix)
+mpfr_wasm_packages=("${mpfr_source_packages[@]}" emscripten node-acorn)
 
-usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt"
+usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt|mpfr-mingw64|mpfr-wasm"
 list=false
 if [ "${1-}" = --list ]; then
   list=true
@@ -43,6 +49,8 @@ case "${1-}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   windows-qt) packages=("${windows_qt_packages[@]}") ;;
+  mpfr-mingw64) packages=("${mpfr_mingw64_packages[@]}") ;;
+  mpfr-wasm) packages=("${mpfr_wasm_packages[@]}") ;;
   *)
     echo "$usage" >&2
     exit 2

@@ -139,13 +139,13 @@ TEST(Click, ComputesEachLabel) {
        {16, 39, 16, 41},
        {"9", "44", "113", "23", "-15", "-11", "-54", "144"}},
       // Own speed 0.5 and a set distance of 1e-19: the sum and the difference are 0.5 +- 1e-19,
-      // apart in long double (whose ulp at 0.5 is 2^-64, about 5.4e-20), both 0.5 in double.
-      {"the speed changes round from long double",
+      // apart in extended (whose ulp at 0.5 is 2^-64, about 5.4e-20), both 0.5 in double.
+      {"the speed changes round from extended",
        {"30", "100", "28", "98", "45", ".5", "1e-18"},
        {16, 39, 16, 41},
        {"0", "44", "87", "12", "0", "1", "-45", "135"}},
       // The rows below meet an exact half. Each is the side that the step-by-step extended
-      // computation gives, checked apart from this code with every long double step done in
+      // computation gives, checked apart from this code with every extended step done in
       // 113-bit arithmetic and rounded to 64 bits, the sines, cosines and arc tangents taken
       // in 113 bits and rounded too: they agree with the C library's to the last bit here.
       //
@@ -157,7 +157,7 @@ TEST(Click, ComputesEachLabel) {
        {10, 0, 10, 12},
        {"0", "0", "0", "0", "-2", "2", over, over}},
       // A move of norm(-4.33, -2.5) = 5 in 12 minutes: the target's speed is exactly 2.5 only
-      // while norm keeps its ratio in long double; a double ratio puts it just above.
+      // while norm keeps its ratio in extended; a double ratio puts it just above.
       {"a target speed of exactly 2.5",
        {"60", "5", "0", "0", "0", "0", "20"},
        {10, 0, 10, 12},
@@ -168,15 +168,15 @@ TEST(Click, ComputesEachLabel) {
        {"0", "0", "45", "3", "0", "0", "20"},
        {10, 0, 10, 12},
        {"0", "45", "45", "2", "-2", "2", over, over}},
-      // The target's course is exactly 52.5 degrees with s / 10 in long double, a tie that goes
+      // The target's course is exactly 52.5 degrees with s / 10 in extended, a tie that goes
       // to 52; with s / 10 rounded to double it comes out above.
       {"a target course of exactly 52.5 degrees",
        {"30", "1", "45", "1", "0", "0", "20"},
        {10, 0, 10, 5},
        {"0", "52", "52", "0", "-2", "2", over, over}},
       // Each row below changes its texts if one of the rounding points changes: a value kept
-      // in long double where it is stored to double, or rounded to double where it goes on in
-      // long double. They were found by searching, next to the inputs where a label turns to
+      // in extended where it is stored to double, or rounded to double where it goes on in
+      // extended. They were found by searching, next to the inputs where a label turns to
       // the next integer, for inputs where the changed code and this code differ; the
       // independent computation described above gives the same texts.
       {"a bearing at passing of exactly 170.5 degrees (dx, s and u stored; dx / s in long "
@@ -204,16 +204,16 @@ TEST(Click, ComputesEachLabel) {
        {"20", "50", "40", "45", "114.832970905472", "7", "35"},
        {10, 0, 10, 7},
        {"6", "158", "23", "19", "4", "10", "55", "175"}},
-      // 7 - 2.4999999999999996 is 4.5 + 2^-51 in long double, which rounds to 5; in double it
+      // 7 - 2.4999999999999996 is 4.5 + 2^-51 in extended, which rounds to 5; in double it
       // would be a tie between 4.5 and its neighbour, giving 4.5 and then 4.
-      {"a speed change just above 4.5 (Label20 from long double)",
+      {"a speed change just above 4.5 (Label20 from extended)",
        {"20", "50", "40", "45", "120", "7", "24.999999999999996"},
        {10, 0, 10, 7},
        {"7", "163", "22", "18", "5", "9", "51", "189"}},
-      // The course changes are -38.5 - 3e-17 and 128.5 + 3e-17 in long double: in double
+      // The course changes are -38.5 - 3e-17 and 128.5 + 3e-17 in extended: in double
       // both would be exact halves.
       {"course changes just beyond -38.5 and 128.5 (d_zad stored; d_zad / D1, Label17 and "
-       "Label18 in long double)",
+       "Label18 in extended)",
        {"30", "100", "28", "98", "45", "13", "14.716417789827874"},
        {16, 39, 16, 41},
        {"9", "44", "16", "10", "12", "14", "-39", "129"}},

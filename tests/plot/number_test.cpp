@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -57,7 +58,7 @@ TEST(Number, AcceptsTheGrammarWithTheGivenSeparator) {
       {".", "1e0000000000000000499", inf},  // leading zeros of the exponent are no digits past 500
       {".", "1e-400", 0.0},
       {".", "-1e-4999", -0.0},                    // below the extended range
-      {".", "1.18973149535723176502e4932", inf},  // just below the largest long double
+      {".", "1.18973149535723176502e4932", inf},  // just below the largest extended value
       // Rounded to extended first: 1 + 2^-53 + 2^-66 becomes 1 + 2^-53, a tie that goes to even.
       {".", "1.000000000000000111035854989671722847788259969092905521392822265625", 1.0},
       // Likewise 2^53 + 1 + 0.0001, which rounds straight to double as 2^53 + 2.
@@ -172,7 +173,7 @@ TEST(Number, LongTextsAreCutWithoutLosingTheRounding) {
   EXPECT_TRUE(same_bits(0.0, plot::number(tiny, {"."})));
   std::string spaces = std::string(length, ' ') + "7" + std::string(length, ' ');
   EXPECT_TRUE(same_bits(7.0, plot::number(spaces, {"."})));
-  // 1 + 2^-53 + 2^-64 is a tie between two long doubles; it goes to the even one, 1 + 2^-53,
+  // 1 + 2^-53 + 2^-64 is a tie between two extended values; it goes to the even one, 1 + 2^-53,
   // and then to 1 as a tie between two doubles. A digit far beyond the 12000 kept breaks the
   // first tie upwards, and the value then rounds up to the next double.
   const std::string tie = "1.0000000000000001110765125711399292640635394491255283355712890625";
@@ -187,8 +188,10 @@ TEST(Number, LongTextsAreCutWithoutLosingTheRounding) {
       plot::number(tie + std::string(12000, '0') + "1" + std::string(20000, '0'), {"."})));
 }
 
-// The C library's strtold, in the C locale this test runs in, reads the same texts exactly.
-TEST(Number, AgreesWithStrtoldOnRandomTexts) {
+#if LDBL_MANT_DIG == 64
+// Where long double is the x87's extended type, the C library's strtold (in the C locale this
+// test runs in) is an independent reading of the same texts into the same format.
+TEST(Number, AgreesWithTheCLibrarysExtendedReadingOnRandomTexts) {
   std::mt19937_64 random(20261216);
   const auto digits = [&](int count) {
     std::string result;
@@ -212,5 +215,6 @@ TEST(Number, AgreesWithStrtoldOnRandomTexts) {
     ASSERT_TRUE(same_bits(static_cast<double>(expected), *value));
   }
 }
+#endif
 
 }  // namespace
