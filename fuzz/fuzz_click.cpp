@@ -15,9 +15,11 @@
 // - the click reads the fields and writes the labels in its fixed order, and stops at the
 //   first field number() rejects, with a conversion_error naming that field's text;
 // - every label text is an integer as the labels write them;
-// - a second click on the same fields, under another rounding mode and x87 precision of the
-//   caller, reads, writes and fails exactly as the first, and gives the caller's floating-point
-//   environment back.
+// - the label texts are those of an independent computation of the same steps, with every
+//   operation carried at 256 bits and rounded to the extended format (reference_click.h);
+// - a second click on the same fields, under another rounding mode of the caller, reads,
+//   writes and fails exactly as the first, and gives the caller's floating-point environment
+//   back.
 
 #include <array>
 #include <cfenv>
@@ -33,8 +35,9 @@
 #include "memory_form.h"
 #include "plot/click.h"
 #include "plot/conversion_error.h"
+#include "plot/interval.h"
 #include "plot/number.h"
-#include "plot/x87_control.h"
+#include "reference_click.h"
 
 namespace {
 
@@ -143,11 +146,6 @@ bool is_label_text(std::string_view text, std::string_view separator) {
   return mantissa.size() <= 14 && digits(mantissa) && mantissa.back() != '0';
 }
 
-#if PLOT_HAS_X87
-using plot::detail::set_x87_control_word;
-using plot::detail::x87_control_word;
-#endif
-
 // Puts the caller's floating-point environment in one of a few states while alive, and checks
 // that a click gave it back.
 class caller_environment {
@@ -156,39 +154,40 @@ class caller_environment {
     static constexpr int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
     mode_ = modes[choice % 4];
     std::fesetround(mode_);
-#if PLOT_HAS_X87
-    saved_word_ = x87_control_word();
-    // The 53-bit mantissa some run-time libraries start with, or the caller's own.
-    word_ = (choice / 4) % 2 == 0
-                ? saved_word_
-                : static_cast<unsigned short>((saved_word_ & ~plot::detail::x87_precision_mask) |
-                                              plot::detail::x87_precision_53);
-    set_x87_control_word(word_);
-#endif
   }
-  ~caller_environment() {
-#if PLOT_HAS_X87
-    set_x87_control_word(saved_word_);
-#endif
-    std::fesetround(FE_TONEAREST);
-  }
+  ~caller_environment() { std::fesetround(FE_TONEAREST); }
   caller_environment(const caller_environment&) = delete;
   caller_environment& operator=(const caller_environment&) = delete;
 
-  bool unchanged() const {
-#if PLOT_HAS_X87
-    if (x87_control_word() != word_) {
-      return false;
-    }
-#endif
-    return std::fegetround() == mode_;
-  }
+  bool unchanged() const { return std::fegetround() == mode_; }
 
  private:
   int mode_ = FE_TONEAREST;
-  unsigned short saved_word_ = 0;
-  unsigned short word_ = 0;
 };
+
+// The labels the click wrote, against the reference's: all eight, or the first four when only
+// Edit7 was refused.
+void check_against_reference(const fields& f, const plot_test::memory_form& form) {
+  std::array<double, 7> readings{};
+  for (std::size_t k = 0; k < 7; ++k) {
+    const std::optional<double> reading = plot::try_number(f.edits[k], f.format);
+    if (!reading && k < 6) {
+      return;
+    }
+    readings[k] = reading.value_or(0.0);
+  }
+  const int minutes = plot::observation_minutes(f.times[0], f.times[1]);
+  const std::array<std::string, 8> expected =
+      plot_fuzz::reference_click(readings, minutes, f.format);
+  const std::vector<std::string> texts = form.texts();
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (texts[k] != expected[k]) {
+      std::fprintf(stderr, "%s: the reference gives %s\n",
+                   std::string(plot_test::write_order_names[k]).c_str(), expected[k].c_str());
+      fail("a label differs from the reference computation", form);
+    }
+  }
+}
 
 // The reads and writes the click must make: the fixed order, cut after the first field that
 // number() rejects, whose text is then the error's.
@@ -246,6 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fail("a label text is not an integer text", first);
     }
   }
+  check_against_reference(f, first);
 
   plot_test::memory_form second = form_of(f);
   std::optional<std::string> second_error;

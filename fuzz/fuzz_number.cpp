@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes plot::number against a reader written here from the field grammar alone, with the
-// C library's strtold for the value.
+// Fuzzes plot::number against a reader written here from the field grammar alone, with MPFR's
+// exact reading of the whole text for the value.
 //
 // Input: the first byte chooses the decimal separator (its value modulo 3: 0 ".", 1 ",",
 // 2 the Arabic "٫", two bytes in UTF-8; so a seed file "112,5" is the text "12,5" with a comma);
@@ -14,12 +14,11 @@
 //
 // Checked for every input:
 // - the text is accepted exactly when it matches the grammar;
-// - an accepted text has the value strtold gives for it once the separator is a point, rounded
-//   to double; a text that strtold takes beyond the extended range is rejected;
+// - an accepted text has the value MPFR gives for it once the separator is a point, rounded to
+//   the extended format and then to double; a text beyond the extended range is rejected;
 // - number() and try_number() agree, and number() throws conversion_error naming the text.
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +30,9 @@
 #include <string>
 #include <string_view>
 
+#define MPFR_USE_INTMAX_T 1
+#include <mpfr.h>
+
 #include "plot/conversion_error.h"
 #include "plot/number.h"
 
@@ -41,7 +43,7 @@ struct reading {
   bool accepted = false;
   bool negative = false;
   bool any_digit = false;
-  std::string c_text;  // the number without spaces, with "." as its separator, for strtold
+  std::string c_text;  // the number without spaces, with "." as its separator, for MPFR
 };
 
 bool digit(char c) {
@@ -112,28 +114,37 @@ reading read_grammar(std::string_view text, std::string_view separator) {
   return result;
 }
 
-// The value number() must give for an accepted text; nothing where strtold overflows the
-// extended range.
+// The value number() must give for an accepted text; nothing where it overflows the extended
+// range. MPFR reads the whole text, however long, exactly: rounded once to 64 bits in the
+// extended exponent range with its subnormals, then to double.
 std::optional<double> expected_value(const reading& grammar) {
   if (!grammar.any_digit) {
-    // A lone separator, which strtold does not read, with or without an exponent: a zero.
+    // A lone separator, with or without an exponent: a zero.
     return grammar.negative ? -0.0 : 0.0;
   }
-  errno = 0;
+  mpfr_t extended;
+  mpfr_init2(extended, 64);
+  const mpfr_exp_t saved_min = mpfr_get_emin();
+  const mpfr_exp_t saved_max = mpfr_get_emax();
+  mpfr_set_emin(-16444);
+  mpfr_set_emax(16384);
   char* end = nullptr;
-  const long double extended = std::strtold(grammar.c_text.c_str(), &end);
-  const int error = errno;
+  const int ternary = mpfr_strtofr(extended, grammar.c_text.c_str(), &end, 10, MPFR_RNDN);
+  mpfr_subnormalize(extended, ternary, MPFR_RNDN);
+  mpfr_set_emin(saved_min);
+  mpfr_set_emax(saved_max);
   if (end != grammar.c_text.c_str() + grammar.c_text.size()) {
-    std::fprintf(stderr, "strtold stopped early in \"%s\"\n", grammar.c_text.c_str());
+    std::fprintf(stderr, "MPFR stopped early in \"%s\"\n", grammar.c_text.c_str());
     std::abort();
   }
-  if (error == ERANGE && std::fabs(extended) == HUGE_VALL) {
+  const bool overflow = mpfr_inf_p(extended) != 0;
+  // Beyond the double range the conversion gives an infinity of the sign.
+  const double value = mpfr_get_d(extended, MPFR_RNDN);
+  mpfr_clear(extended);
+  if (overflow) {
     return std::nullopt;
   }
-  // Below the extended range strtold gives a zero or a subnormal of the sign, both a zero of
-  // the sign in double. Beyond the double range the conversion overflows to an infinity of the
-  // sign, as the hardware conversion under round-to-nearest does.
-  return static_cast<double>(extended);
+  return value;
 }
 
 [[noreturn]] void fail(const char* what, std::string_view separator, std::string_view text) {

@@ -28,8 +28,8 @@ void set_sse_control_status(unsigned int word) noexcept {
 }  // namespace
 
 fp_environment::fp_environment() noexcept : saved_sse_(sse_control_status()) {
-  const unsigned int sse = (saved_sse_ & ~(sse_rounding_mask | sse_denormals_to_zero)) |
-                           sse_exception_masks;
+  const unsigned int sse =
+      (saved_sse_ & ~(sse_rounding_mask | sse_denormals_to_zero)) | sse_exception_masks;
   if (sse != saved_sse_) {
     set_sse_control_status(sse);
   }

@@ -48,7 +48,8 @@ mpfr_version=$(source_version mpfr4)
 }
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/passplot
-prefix=$cache/mpfr-$mpfr_version-gmp-$gmp_version-$target
+# Without the epoch ("2:"), which a path had better not hold.
+prefix=$cache/mpfr-${mpfr_version#*:}-gmp-${gmp_version#*:}-$target
 stamp=$prefix/.passplot-complete
 # How the libraries are built here, as the stamp records it: built another way, built again.
 #   1: static, the build folders mapped away (-ffile-prefix-map), one install prefix for all.

@@ -126,7 +126,9 @@ fi
 # QMessageBox, the accessibility bridge, gestures (tap and hold), the windows and offscreen
 # platform plugins with the windows and windowsvista styles, Fusion (the offscreen default),
 # FreeType and HarfBuzz for text, PNG and XPM for the styles' pixmaps, QCommandLineParser and
-# Qt Test. Everything below is a feature nothing of ours reaches.
+# Qt Test; and the main window's tool and menu bars, which this version's Widgets compiles in
+# whatever its features say (compat/removed_api.cpp). Everything below is a feature nothing of
+# ours reaches.
 off_features=(
   # Modules.
   sql network dbus printsupport concurrent xml vulkan
@@ -143,7 +145,7 @@ off_features=(
   # Widgets: every dialog but the message box, every view but the calendar's table, and the
   # widgets of main windows, documents and graphics scenes.
   colordialog filedialog fontdialog inputdialog progressdialog errormessage wizard
-  graphicsview graphicseffect mdiarea dockwidget mainwindow toolbar menubar statusbar
+  graphicsview graphicseffect mdiarea dockwidget statusbar
   sizegrip splitter splashscreen tabwidget tabbar stackedwidget toolbox
   textedit textbrowser syntaxhighlighter combobox fontcombobox completer fscompleter
   treeview treewidget listwidget tablewidget columnview undoview datawidgetmapper

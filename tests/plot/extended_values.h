@@ -25,15 +25,15 @@ inline std::ostream& operator<<(std::ostream& out, const extended& x) {
     case extended::kind::zero:
       return out << sign << "0";
     case extended::kind::infinity:
-      return out << sign << "inf";
+      return out << sign << "infinity";
     case extended::kind::nan:
       return out << "nan";
     case extended::kind::finite:
       break;
   }
   const std::ios_base::fmtflags flags = out.flags();
-  out << sign << "0x" << std::hex << p.significand << std::dec << "p" << (p.exponent - 64)
-      << " (" << std::setprecision(17) << static_cast<double>(x) << ")";
+  out << sign << "0x" << std::hex << p.significand << std::dec << "p" << (p.exponent - 64) << " ("
+      << std::setprecision(17) << static_cast<double>(x) << ")";
   out.flags(flags);
   return out;
 }
@@ -58,8 +58,13 @@ inline extended bits(std::uint64_t significand, int power, bool negative = false
                                .significand = significand});
 }
 
-inline const extended inf = std::numeric_limits<double>::infinity();
-inline const extended nan = std::numeric_limits<double>::quiet_NaN();
+// 2^k exactly, for k from -16445 to 16383: two_to(-63) is an ulp of 1.
+inline extended two_to(int k) {
+  return bits(std::uint64_t{1} << 63, k - 63);
+}
+
+inline const extended infinity = std::numeric_limits<double>::infinity();
+inline const extended not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 // Equal to the last bit, so that -0 differs from 0 and NaN equals NaN.
 inline bool same_bits(const extended& a, const extended& b) {

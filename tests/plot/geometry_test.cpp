@@ -33,9 +33,10 @@ TEST(Geometry, NormIsTheLengthWithoutOverflow) {
       {-4.0, 3.0, 5.0},
       {0.0, 0.0, 0.0},
       {0.0, -7.0, 7.0},
-      {decimal("1e4000"), decimal("1e4000"), decimal("1e4000") * plot::sqrt(2.0)},  // the
-                                                       // squares would overflow
-      {inf, 1.0, inf},
+      {decimal("1e4000"), decimal("1e4000"),
+       decimal("1e4000") * plot::sqrt(2.0)},  // the
+                                              // squares would overflow
+      {infinity, 1.0, infinity},
       // The ratio and its square stay in extended: in double, norm(1, 3) is 41 ulps off.
       {1.0, 3.0, bits(0xca62c1d6d2da9490, -62), 2},  // sqrt(10)
       {3.0, -1.0, bits(0xca62c1d6d2da9490, -62), 2},
@@ -50,9 +51,9 @@ TEST(Geometry, NormIsTheLengthWithoutOverflow) {
       EXPECT_LE(ulps_between(row.expected, plot::norm(row.a, row.b)), row.max_ulps);
     }
   }
-  EXPECT_TRUE(isnan(plot::norm(nan, 1.0)));
-  EXPECT_TRUE(isnan(plot::norm(1.0, nan)));
-  EXPECT_TRUE(isnan(plot::norm(inf, inf)));  // inf/inf inside: invalid
+  EXPECT_TRUE(isnan(plot::norm(not_a_number, 1.0)));
+  EXPECT_TRUE(isnan(plot::norm(1.0, not_a_number)));
+  EXPECT_TRUE(isnan(plot::norm(infinity, infinity)));  // infinity/infinity inside: invalid
 }
 
 TEST(Geometry, ArccosIsAnAngleFromZeroToPi) {
@@ -63,8 +64,8 @@ TEST(Geometry, ArccosIsAnAngleFromZeroToPi) {
   EXPECT_NEAR(81.15, static_cast<double>(plot::arccos(2.0 / extended(13.0)) * plot::rad_to_deg),
               0.005);
   EXPECT_TRUE(isnan(plot::arccos(1.5)));
-  EXPECT_TRUE(isnan(plot::arccos(-inf)));
-  EXPECT_TRUE(isnan(plot::arccos(nan)));
+  EXPECT_TRUE(isnan(plot::arccos(-infinity)));
+  EXPECT_TRUE(isnan(plot::arccos(not_a_number)));
 }
 
 struct arccos_case {

@@ -45,9 +45,9 @@ const round_case cases[] = {
     {-two_63 - 1.0, plot::round_overflow},
     {1e300, plot::round_overflow},
     {decimal("1e4000"), plot::round_overflow},
-    {inf, plot::round_overflow},
-    {-inf, plot::round_overflow},
-    {nan, plot::round_overflow},
+    {infinity, plot::round_overflow},
+    {-infinity, plot::round_overflow},
+    {not_a_number, plot::round_overflow},
 };
 
 TEST(Round, HalvesToEvenAndOutOfRangeToTheMostNegative) {

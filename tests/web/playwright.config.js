@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in Debian's Chromium, headless, served from 127.0.0.1. No browser is downloaded.
+// Each project is a browser language: Playwright's locale gives the page its language (and so
+// its decimal separator), LANGUAGE gives Chromium's own, which its time fields are shown in.
+
+import { defineConfig } from '@playwright/test';
+
+const port = Number(process.env.PASSPLOT_WEB_PORT ?? 8339);
+
+const inLanguage = (language) => ({
+  locale: language,
+  launchOptions: {
+    executablePath: '/usr/bin/chromium',
+    env: { ...process.env, LANGUAGE: language.replace('-', '_') },
+  },
+});
+
+export default defineConfig({
+  testDir: '.',
+  testMatch: '*.test.js',
+  forbidOnly: Boolean(process.env.CI),
+  reporter: [['list']],
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    browserName: 'chromium',
+    headless: true,
+    timezoneId: 'UTC',
+    viewport: { width: 339, height: 480 },
+  },
+  projects: [
+    { name: 'ru-RU', use: inLanguage('ru-RU') },
+    // A point as the separator and 12-hour times: what depends on the language.
+    {
+      name: 'en-US',
+      use: inLanguage('en-US'),
+      testMatch: ['number-grammar.test.js', 'time-fields.test.js', 'screenshots.test.js', 'layout.test.js'],
+    },
+  ],
+  webServer: {
+    command: `node server.js ${port}`,
+    url: `http://127.0.0.1:${port}/index.html`,
+    reuseExistingServer: false,
+  },
+});
