@@ -43,3 +43,11 @@ target_compile_options(passplot_options INTERFACE
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# A Windows program's link writes its time into the program (the PE header's and the export
+# table's time stamps) unless SOURCE_DATE_EPOCH gives another: every link gets the commit's
+# time, so that any build of a commit has the release's bytes.
+if(WIN32)
+  set(CMAKE_CXX_LINKER_LAUNCHER
+    ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PASSPLOT_SOURCE_DATE_EPOCH})
+endif()

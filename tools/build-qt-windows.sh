@@ -126,8 +126,11 @@ fi
 # QMessageBox, the accessibility bridge, gestures (tap and hold), the windows and offscreen
 # platform plugins with the windows and windowsvista styles, Fusion (the offscreen default),
 # FreeType and HarfBuzz for text, PNG and XPM for the styles' pixmaps, QCommandLineParser and
-# Qt Test; and the main window's tool and menu bars, which this version's Widgets compiles in
-# whatever its features say (compat/removed_api.cpp). Everything below is a feature nothing of
+# Qt Test. Some more stay on because this version of Qt compiles them in whatever its features
+# say: the main window's tool and menu bars (Widgets' compat/removed_api.cpp), the text edit
+# and the input dialog with its combo box and stacked widget (included by the windowsvista
+# style's precompiled header), the tree view, the tab bar and tab widget, the command link
+# button and the progress bar (used by that style). Everything below is a feature nothing of
 # ours reaches.
 off_features=(
   # Modules.
@@ -144,12 +147,12 @@ off_features=(
   imageformatplugin gif ico jpeg
   # Widgets: every dialog but the message box, every view but the calendar's table, and the
   # widgets of main windows, documents and graphics scenes.
-  colordialog filedialog fontdialog inputdialog progressdialog errormessage wizard
+  colordialog filedialog fontdialog progressdialog errormessage wizard
   graphicsview graphicseffect mdiarea dockwidget statusbar
-  sizegrip splitter splashscreen tabwidget tabbar stackedwidget toolbox
-  textedit textbrowser syntaxhighlighter combobox fontcombobox completer fscompleter
-  treeview treewidget listwidget tablewidget columnview undoview datawidgetmapper
-  keysequenceedit lcdnumber dial commandlinkbutton progressbar scroller statustip
+  sizegrip splitter splashscreen toolbox
+  textbrowser syntaxhighlighter fontcombobox completer fscompleter
+  treewidget listwidget tablewidget columnview undoview datawidgetmapper
+  keysequenceedit lcdnumber dial scroller statustip
   style-stylesheet
   # The direct2d platform plugin.
   direct2d1_1

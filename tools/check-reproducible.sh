@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds one commit's release twice (tools/release.sh), in two folders of different names, one
-# after the other, in a different time zone and locale, and checks that both give the
-# same bytes: the program passplot, the Debian package, passplot.exe, the source archive and
-# the SBOM. Where two files differ, diffoscope (package diffoscope-minimal) shows how, in
+# Checks that one commit's release has the same bytes however and wherever it is built: the
+# program passplot, the Debian package, passplot.exe and its installer, the source archive and
+# the SBOM. The first release is made of the files this work tree's test run has just built
+# (tools/release.sh --from-builds: build/ and build-windows/, at HEAD without changes); where
+# there are none, or another commit is asked for, it is built from a clean clone. The second is
+# built from a clean clone in a folder of another name, later, in another time zone and locale.
+# Where two files differ, diffoscope (package diffoscope-minimal) shows how, in
 # build-reproducible/<file>.diffoscope.txt.
 #
 # Usage: bash tools/check-reproducible.sh [COMMIT]     (default HEAD)
@@ -19,9 +22,17 @@ first=$work/first
 second=$work/second-build-in-another-folder
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 
-log "First build of $commit, in $first"
-(env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 \
-  bash tools/release.sh "$first" "$commit")
+first_program=$first/.build/passplot/build/app/passplot
+if [ "$commit" = "$(git rev-parse HEAD)" ] && [ -f build/app/passplot ] &&
+  [ -z "$(git status --porcelain --untracked-files=no)" ]; then
+  log "First: the files this work tree built of $commit, in $first"
+  (env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 bash tools/release.sh --from-builds "$first")
+  first_program=$PWD/build/app/passplot
+else
+  log "First build of $commit, in $first"
+  (env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 \
+    bash tools/release.sh "$first" "$commit")
+fi
 log "Second build, in $second"
 (env -u SOURCE_DATE_EPOCH TZ=Asia/Vladivostok LC_ALL=C \
   bash tools/release.sh "$second" "$commit")
@@ -29,7 +40,6 @@ log "Second build, in $second"
 # What a release hands out, and the program as the build leaves it (unstripped).
 compare=()
 while read -r _ name; do compare+=("$name"); done <"$first/SHA256SUMS"
-compare+=(.build/passplot/build/app/passplot)
 
 # The release itself: its checksums hold, and its SBOM names what the binaries were built from.
 (cd "$first" && sha256sum --quiet --check SHA256SUMS)
@@ -39,10 +49,11 @@ folder = sys.argv[1]
 sbom = [f for f in os.listdir(folder) if f.endswith(".spdx.json")][0]
 with open(os.path.join(folder, sbom), encoding="utf-8") as file:
     names = {p["name"] for p in json.load(file)["packages"]}
-expected = {"passplot", "libqt6widgets6", "libqt6core6", "libc6"}
+expected = {"passplot", "libqt6widgets6", "libqt6core6", "libc6", "libmpfr6", "libgmp10"}
 if os.path.exists(os.path.join(folder, "passplot.exe")):
     expected |= {"Qt (qtbase)", "Data Compression Library (zlib)", "PCRE2", "LibPNG", "Freetype 2",
-                 "HarfBuzz-NG", "g++-mingw-w64-x86-64-posix", "mingw-w64-x86-64-dev"}
+                 "HarfBuzz-NG", "GNU MPFR", "GNU MP", "g++-mingw-w64-x86-64-posix",
+                 "mingw-w64-x86-64-dev"}
 missing = expected - names
 if missing:
     sys.exit("the SBOM %s lacks %s" % (sbom, ", ".join(sorted(missing))))
@@ -50,27 +61,33 @@ print("the SBOM %s lists %d packages, among them %s" % (sbom, len(names), ", ".j
 PY
 
 different=0
-for name in "${compare[@]}"; do
-  a=$(sha256sum <"$first/$name" | cut -d' ' -f1)
-  if [ ! -f "$second/$name" ]; then
+# Compares one file of each release.
+compare_files() {
+  local name=$1 one=$2 other=$3 a b report
+  a=$(sha256sum <"$one" | cut -d' ' -f1)
+  if [ ! -f "$other" ]; then
     echo "DIFFERENT $name: missing from the second build"
     different=1
-    continue
+    return
   fi
-  b=$(sha256sum <"$second/$name" | cut -d' ' -f1)
+  b=$(sha256sum <"$other" | cut -d' ' -f1)
   if [ "$a" = "$b" ]; then
     echo "same      $a  $name"
-  else
-    echo "DIFFERENT $name: $a, then $b"
-    different=1
-    if command -v diffoscope >/dev/null; then
-      report=$work/$(basename "$name").diffoscope.txt
-      diffoscope --text "$report" "$first/$name" "$second/$name" >/dev/null 2>&1 || true
-      head -n 60 "$report"
-      echo "(the whole comparison: $report)"
-    fi
+    return
   fi
+  echo "DIFFERENT $name: $a, then $b"
+  different=1
+  if command -v diffoscope >/dev/null; then
+    report=$work/$(basename "$name").diffoscope.txt
+    diffoscope --text "$report" "$one" "$other" >/dev/null 2>&1 || true
+    head -n 60 "$report"
+    echo "(the whole comparison: $report)"
+  fi
+}
+for name in "${compare[@]}"; do
+  compare_files "$name" "$first/$name" "$second/$name"
 done
+compare_files build/app/passplot "$first_program" "$second/.build/passplot/build/app/passplot"
 if ! cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS"; then
   echo "DIFFERENT SHA256SUMS: the two releases do not list the same files"
   different=1

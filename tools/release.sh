@@ -11,18 +11,32 @@
 #   SHA256SUMS                        their SHA-256, for `sha256sum -c SHA256SUMS`
 #
 # Usage: bash tools/release.sh [FOLDER] [COMMIT]     (COMMIT defaults to HEAD)
-# The build tree is FOLDER/.build/. SOURCE_DATE_EPOCH, when unset, is the commit's time, so
+#        bash tools/release.sh --from-builds FOLDER
+# The build tree is FOLDER/.build/. With --from-builds the files come instead from this work
+# tree's own build/ (the release preset) and build-windows/ (the windows preset), as a test run
+# leaves them; the work tree must be HEAD without changes. tools/check-reproducible.sh holds a
+# clean release against that. SOURCE_DATE_EPOCH, when unset, is the commit's time, so
 # the same commit gives the same bytes. The Windows files need Qt for Windows
 # (tools/build-qt-windows.sh); PASSPLOT_SKIP_WINDOWS=1, or no such Qt, leaves them out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+from_builds=false
+if [ "${1:-}" = --from-builds ]; then
+  from_builds=true
+  shift
+  [ -n "${1:-}" ] || { echo "usage: bash tools/release.sh --from-builds FOLDER" >&2; exit 2; }
+fi
 folder=${1:-release}
 commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 # CPack gives the package's ar members the modes of the files it writes them from.
 umask 022
 
+if $from_builds && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  echo "--from-builds needs the work tree to be HEAD without changes" >&2
+  exit 1
+fi
 if [ -z "${2:-}" ] && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   log "Note: the work tree has uncommitted changes; the release is of the commit $commit alone"
 fi
@@ -49,17 +63,27 @@ cp "$tree/build/passplot_${version}_amd64.deb" "$folder/"
 
 sbom_windows=()
 qt_stamp=$(ls -d "${XDG_CACHE_HOME:-$HOME/.cache}"/passplot/qt-*-mingw64/.passplot-complete 2>/dev/null | head -n 1 || true)
-if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ] && [ -n "$qt_stamp" ]; then
+windows=false
+if $from_builds; then
+  [ -f "$tree/build-windows/app/passplot.exe" ] && windows=true
+elif [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ] && [ -n "$qt_stamp" ]; then
+  windows=true
+fi
+if $windows; then
   log "The program for Windows (preset windows-run)"
-  (cd "$tree" && cmake --preset windows-run >/dev/null && cmake --build --preset windows-run >/dev/null)
+  if ! $from_builds; then
+    (cd "$tree" && cmake --preset windows-run >/dev/null &&
+      cmake --build --preset windows-run >/dev/null)
+  fi
   cp "$tree/build-windows/app/passplot.exe" "$folder/"
   # The Qt the build used, as the toolchain file found it.
   qt_prefix=$(sed -n 's/^PASSPLOT_QT_WINDOWS_DIR:[A-Z]*=//p' "$tree/build-windows/CMakeCache.txt")
   qt_version=$(basename "$qt_prefix")
   qt_version=${qt_version#qt-}
   qt_version=${qt_version%-mingw64}
+  mpfr_prefix=$(sed -n 's/^PASSPLOT_MPFR_DIR:[A-Z]*=//p' "$tree/build-windows/CMakeCache.txt")
   sbom_windows=(--exe "$folder/passplot.exe" --exe-map "$tree/build-windows/app/passplot.map"
-    --qt-prefix "$qt_prefix" --qt-version "$qt_version")
+    --qt-prefix "$qt_prefix" --qt-version "$qt_version" --mpfr-prefix "$mpfr_prefix")
   # The installer, where msitools is installed (cmake/WindowsPackage.cmake).
   if command -v wixl >/dev/null && command -v msibuild >/dev/null; then
     cmake --build "$tree/build-windows" --target passplot_msi >/dev/null

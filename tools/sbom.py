@@ -4,14 +4,14 @@
 """sbom.py: the software bill of materials of a release, in SPDX 2.3 (JSON).
 
   python3 tools/sbom.py --version 1.0.0 --created EPOCH --source passplot-1.0.0.tar.gz
-      [--deb passplot_1.0.0_amd64.deb] [--exe passplot.exe --exe-map passplot.map
+      [--deb passplot_1.0.0_amd64.deb [--deb passplot_1.0.0_arm64.deb]] [--exe passplot.exe --exe-map passplot.map
        --qt-prefix QT --qt-version 6.4.2+dfsg-10 [--msi passplot-1.0.0-x64.msi]]
       --output passplot-1.0.0.spdx.json
 
 What each binary holds is read from the build, not written down here:
-- the .deb: the program, and the packages its Depends field names, at the version installed here (the one the
-  program was built and linked against), each with the licence its Debian copyright file
-  gives for the package as a whole;
+- each .deb: the program, and the packages its Depends field names, at the version installed
+  here for the .deb's architecture (the one the program was built and linked against), each
+  with the licence its Debian copyright file gives for the package as a whole;
 - passplot.exe: the linker's map of its link (-Wl,-Map) names every archive member that went
   into it. Members of Qt's archives are Qt; among them, the third-party code Qt bundles is
   found by object name in QT/share/passplot/qt-third-party.json (tools/qt-third-party.py);
@@ -139,6 +139,10 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+def run_status(*command):
+    return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+
+
 def debian_licence(package):
     """The licence a Debian package's machine-readable copyright file gives for "Files: *"."""
     path = "/usr/share/doc/%s/copyright" % package
@@ -167,17 +171,26 @@ def debian_licence(package):
     return None
 
 
-def add_deb(doc, deb, version):
-    deb_id = file_package(doc, "SPDXRef-Package-deb", deb, "INSTALL", version)
+def add_deb(doc, deb, version, several):
+    """The .deb and the packages it depends on. With several .debs (one per architecture),
+    each one's SPDX ids end in its architecture, since the same package of two architectures
+    is two packages of the document."""
+    deb_arch = run("dpkg-deb", "--field", deb, "Architecture").strip()
+    suffix = "-" + deb_arch if several else ""
+    deb_id = file_package(doc, "SPDXRef-Package-deb" + suffix, deb, "INSTALL", version)
     doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", deb_id)
     doc.relate(deb_id, "CONTAINS", "SPDXRef-Package-passplot")
     depends = run("dpkg-deb", "--field", deb, "Depends").strip()
     for clause in depends.split(","):
         name = clause.split("|")[0].split("(")[0].strip()
-        version = run("dpkg-query", "-W", "-f=${Version}", name).strip()
-        arch = run("dpkg-query", "-W", "-f=${Architecture}", name).strip()
+        # Asked at the package's own architecture: on a machine with libraries of two, dpkg
+        # would answer for both at once. An architecture-independent package answers as "all".
+        arch = deb_arch
+        if run_status("dpkg-query", "-W", "-f=${Version}", "%s:%s" % (name, arch)) != 0:
+            arch = "all"
+        version = run("dpkg-query", "-W", "-f=${Version}", "%s:%s" % (name, arch)).strip()
         package_id = doc.package(
-            "SPDXRef-Debian-" + re.sub(r"[^A-Za-z0-9.-]", "-", name), name, version,
+            "SPDXRef-Debian-" + re.sub(r"[^A-Za-z0-9.-]", "-", name) + suffix, name, version,
             debian_licence(name), supplier="Organization: Debian",
             externalRefs=[{"referenceCategory": "PACKAGE-MANAGER", "referenceType": "purl",
                            "referenceLocator": "pkg:deb/debian/%s@%s?arch=%s" % (name, version, arch)}])
@@ -195,7 +208,38 @@ def linked_members(map_path):
     return members
 
 
-def add_exe(doc, exe, version, map_path, qt_prefix, qt_version):
+def add_mpfr(doc, exe_id, members, mpfr_prefix):
+    """GNU MPFR and GNU MP, built from Debian's sources by tools/build-mpfr.sh into mpfr_prefix
+    (a folder named mpfr-<version>-gmp-<version>-<target>)."""
+    mpfr_prefix = os.path.realpath(mpfr_prefix)
+    found = re.match(r"^mpfr-(.+)-gmp-(.+)-[a-z0-9]+$", os.path.basename(mpfr_prefix))
+    if not found:
+        sys.exit("sbom.py: %s is not a folder of tools/build-mpfr.sh" % mpfr_prefix)
+    versions = {"libmpfr.a": found.group(1), "libgmp.a": found.group(2)}
+    about = {
+        "libmpfr.a": ("SPDXRef-MPFR", "GNU MPFR", "LGPL-3.0-or-later", "https://www.mpfr.org/",
+                      "mpfr4"),
+        "libgmp.a": ("SPDXRef-GMP", "GNU MP", "LGPL-3.0-or-later OR GPL-2.0-or-later",
+                     "https://gmplib.org/", "gmp"),
+    }
+    for archive in sorted({a for a, _ in members if a.startswith(mpfr_prefix + os.sep)}):
+        name = os.path.basename(archive)
+        if name not in about:
+            continue
+        spdx_id, title, licence, homepage, source = about[name]
+        count = len({m for a, m in members if a == archive})
+        package_id = doc.package(
+            spdx_id, title, versions[name], licence, homepage=homepage,
+            supplier="Organization: Debian",
+            comment="Built from Debian's %s source, statically linked: %d objects of %s." % (
+                source, count, name),
+            externalRefs=[{"referenceCategory": "PACKAGE-MANAGER", "referenceType": "purl",
+                           "referenceLocator": "pkg:deb/debian/%s@%s?arch=source" % (
+                               source, versions[name])}])
+        doc.relate(exe_id, "CONTAINS", package_id)
+
+
+def add_exe(doc, exe, version, map_path, qt_prefix, qt_version, mpfr_prefix):
     exe_id = file_package(doc, "SPDXRef-Package-exe", exe, "APPLICATION", version)
     doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", exe_id)
     doc.relate(exe_id, "CONTAINS", "SPDXRef-Package-passplot")
@@ -255,18 +299,23 @@ def add_exe(doc, exe, version, map_path, qt_prefix, qt_version):
                            "referenceLocator": "pkg:deb/debian/%s@%s" % (owner, version)}])
         doc.relate(exe_id, "CONTAINS", package_id)
 
+    if mpfr_prefix:
+        add_mpfr(doc, exe_id, members, mpfr_prefix)
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--version", required=True)
     parser.add_argument("--created", required=True, type=int, help="SOURCE_DATE_EPOCH")
     parser.add_argument("--source", required=True, help="the source archive")
-    parser.add_argument("--deb")
+    parser.add_argument("--deb", action="append", default=[],
+                        help="a Debian package; given once per architecture")
     parser.add_argument("--exe")
     parser.add_argument("--exe-map")
     parser.add_argument("--msi", help="the installer, which holds the exe")
     parser.add_argument("--qt-prefix")
     parser.add_argument("--qt-version")
+    parser.add_argument("--mpfr-prefix", help="the MPFR and GMP the exe links (tools/build-mpfr.sh)")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -281,12 +330,13 @@ def main():
     source_id = file_package(doc, "SPDXRef-Package-source", args.source, "SOURCE", args.version)
     doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", source_id)
     doc.relate("SPDXRef-Package-passplot", "GENERATED_FROM", source_id)
-    if args.deb:
-        add_deb(doc, args.deb, args.version)
+    for deb in args.deb:
+        add_deb(doc, deb, args.version, len(args.deb) > 1)
     if args.exe:
         if not (args.exe_map and args.qt_prefix and args.qt_version):
             parser.error("--exe needs --exe-map, --qt-prefix and --qt-version")
-        add_exe(doc, args.exe, args.version, args.exe_map, args.qt_prefix, args.qt_version)
+        add_exe(doc, args.exe, args.version, args.exe_map, args.qt_prefix, args.qt_version,
+                args.mpfr_prefix)
     if args.msi:
         msi_id = file_package(doc, "SPDXRef-Package-msi", args.msi, "INSTALL", args.version)
         doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", msi_id)

@@ -1,29 +1,44 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a fresh Debian 12 machine with every tool the tests use, then, each a workflow preset
-# of CMakePresets.json (configure, build, ctest):
-#   release  the program, every test and the benchmarks in build/;
-#   mingw    the core and its tests cross-compiled for Windows in build-mingw/, run under wine
-#            (where wine and MinGW-w64 are installed);
-#   windows  the program itself for Windows in build-windows/, with Qt for Windows built once
-#            from Debian's Qt source into a cache (tools/build-qt-windows.sh, about 40 minutes
-#            on two cores the first time, nothing after): the window tests under wine on the
-#            offscreen platform, the real passplot.exe under wine on Xvfb, its resources, and
-#            its installer, installed, upgraded and removed by msiexec under wine
-#            (PASSPLOT_SKIP_WINDOWS=1 leaves it out);
-#   fuzz     the core and its tests under clang with libFuzzer coverage, ASan and UBSan in
-#            build-fuzz/, then fuzz_number for 60 s and fuzz_click for 30 s from the seed corpus;
+# Sets up a fresh Debian 12 machine with every tool the tests use, then runs each check once,
+# each stage a workflow preset of CMakePresets.json (configure, build, ctest):
+#   release  the program, every test and the benchmarks in build/, and the cross-build check's
+#            reference output;
+#   windows  the program and every test for Windows in build-windows/, with MPFR and Qt for
+#            Windows built once from Debian's sources into a cache (tools/build-mpfr.sh,
+#            tools/build-qt-windows.sh): the core's tests and the cross-build check under wine,
+#            the window tests under wine on the offscreen platform, the real passplot.exe under
+#            wine on Xvfb, its resources, and its installer, installed, upgraded and removed by
+#            msiexec under wine. PASSPLOT_SKIP_WINDOWS=1 builds only the core and its tests for
+#            Windows (the mingw preset, build-mingw/) instead of the whole program;
+#   fuzz     the fuzzers under clang with libFuzzer coverage, ASan and UBSan in build-fuzz/:
+#            their seed corpus, then fuzz_number for 60 s and fuzz_click for 30 s;
 #   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
 #            suite run there;
-# and last the release made twice from clean clones, which must give the same bytes
-# (tools/check-reproducible.sh).
+# and last the release made once from a clean clone in another folder at another time, which
+# must give the bytes this run built (tools/check-reproducible.sh).
+# Each stage's wall time is printed as it ends, and the total at the end.
 # A folder configured before keeps its build; each preset sets the same cache variables every
 # time, so nothing is rebuilt that has not changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+run_start=$(date +%s)
+stage_start=$run_start
+timings=()
+# Ends the current stage: its time, printed now and kept for the summary.
+stage_done() {
+  local now seconds
+  now=$(date +%s)
+  seconds=$((now - stage_start))
+  timings+=("$(printf '%-44s %4d min %02d s' "$1" $((seconds / 60)) $((seconds % 60)))")
+  printf '== %s: %d min %02d s\n' "$1" $((seconds / 60)) $((seconds % 60))
+  stage_start=$now
+}
+
 bash tools/install-packages.sh test
+stage_done "packages"
 
 # The presets leave the number of jobs to the machine.
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -32,36 +47,42 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
 echo "== The program and every test (build/)"
 cmake --workflow --preset release
+stage_done "release (build/)"
 
-# MinGW-w64's posix variant is the one the toolchain file picks; ctest runs the tests under wine.
 wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
 if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-  echo "== The core's tests for Windows, under $wine (build-mingw/)"
-  cmake --workflow --preset mingw
-
-  # The first Qt build takes about 40 minutes on two cores; PASSPLOT_SKIP_WINDOWS=1 leaves this
-  # stage out of a quick local run.
+  echo "== MPFR and GMP for Windows (cached)"
+  bash tools/build-mpfr.sh mingw64 --jobs "$jobs"
+  stage_done "MPFR for Windows (once per machine)"
   if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ]; then
-    echo "== The program for Windows: Qt for Windows (cached), then its tests and its installer's under wine (build-windows/)"
+    echo "== Qt for Windows (cached)"
     bash tools/build-qt-windows.sh --jobs "$jobs"
+    stage_done "Qt for Windows (once per machine)"
+    echo "== The program for Windows and every test under wine (build-windows/)"
     # Wine creates its windows (even Qt's hidden ones on the offscreen platform) on an X display.
     xvfb-run -a -s "-screen 0 1024x768x24" cmake --workflow --preset windows
+    stage_done "windows (build-windows/)"
+  else
+    echo "== The core's tests for Windows, under $wine (build-mingw/)"
+    cmake --workflow --preset mingw
+    stage_done "mingw (build-mingw/)"
   fi
 fi
 
-# fuzz/run.sh runs both fuzzers at once and prints executions and coverage.
-echo "== Fuzzing: the core under clang with ASan and UBSan, then fuzz_number and fuzz_click"
+echo "== Fuzzing: the fuzzers under clang with ASan and UBSan, their corpus, then fuzz_number and fuzz_click"
 cmake --workflow --preset fuzz
 bash fuzz/run.sh build-fuzz/fuzz fuzz_number 60 fuzz_click 30
+stage_done "fuzz (build-fuzz/)"
 
-# Any UBSan report ends the process (-fno-sanitize-recover); leaks fail except those of the
-# libraries below Qt named in tests/sanitizers/lsan.supp (the test preset sets the options).
-# ctest runs the window tests on the offscreen platform (their ENVIRONMENT), as in build/.
 echo "== The sanitizer build: every test under ASan and UBSan (build-asan/)"
 cmake --workflow --preset asan
+stage_done "asan (build-asan/)"
 
-# The release of HEAD (tools/release.sh) built twice from clean clones, in two folders and at two
-# times: the program, the Debian package, passplot.exe, the source archive and the SBOM must be
-# the same bytes (diffoscope shows where they are not).
-echo "== Reproducible builds: the release made twice (build-reproducible/)"
+echo "== Reproducible builds: a release from a clean clone against this run's (build-reproducible/)"
 bash tools/check-reproducible.sh
+stage_done "reproducible release"
+
+echo "== Times"
+printf '%s\n' "${timings[@]}"
+total=$(($(date +%s) - run_start))
+printf '%-44s %4d min %02d s\n' "total" $((total / 60)) $((total % 60))
