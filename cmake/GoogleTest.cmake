@@ -2,7 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for the tests: the installed package, or, with PASSPLOT_GTEST_FROM_SOURCE (the
 # default when cross-compiling), built here from PASSPLOT_GTEST_SOURCE_DIR
-# (cmake/ProjectOptions.cmake). Either way the tests link GTest::gtest_main.
+# (cmake/ProjectOptions.cmake). Either way the tests link GTest::gtest_main, and
+# gtest_discover_tests() is defined.
+#
+# This folder is on CMAKE_MODULE_PATH, so `include(GoogleTest)` finds this file before CMake's
+# own module of that name: it is read once (a second include would add GoogleTest's folder
+# twice), and it brings in CMake's module itself, by its full path.
+include_guard(GLOBAL)
 
 if(PASSPLOT_GTEST_FROM_SOURCE)
   if(NOT EXISTS ${PASSPLOT_GTEST_SOURCE_DIR}/CMakeLists.txt)
@@ -19,3 +25,5 @@ if(PASSPLOT_GTEST_FROM_SOURCE)
 else()
   find_package(GTest REQUIRED)
 endif()
+
+include(${CMAKE_ROOT}/Modules/GoogleTest.cmake)

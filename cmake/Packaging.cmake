@@ -5,6 +5,7 @@
 #   cmake --install build --prefix ~/.local    # bin/passplot, its manual page, menu entry,
 #                                              # icon, metadata, copyright and changelog
 #   cd build && cpack -G DEB                   # passplot_<version>_amd64.deb
+#   cd build-arm64 && cpack -G DEB             # passplot_<version>_arm64.deb (preset arm64)
 
 include(GNUInstallDirs)
 
@@ -83,15 +84,33 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends from the libraries the executable links (dpkg-shlibdeps, package dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is of the architecture built for (arm64 for aarch64-linux-gnu), not
+# the machine's, which CPack asks dpkg for otherwise; dpkg-shlibdeps then reads the Depends
+# from that architecture's libraries and their packages (DEB_HOST_ARCH, below).
+set(PASSPLOT_DEB_HOST_ARCH "")
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_LIBRARY_ARCHITECTURE)
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+    OUTPUT_VARIABLE PASSPLOT_DEB_HOST_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT PASSPLOT_DEB_HOST_ARCH)
+    message(FATAL_ERROR "No Debian architecture for ${CMAKE_LIBRARY_ARCHITECTURE} "
+      "(dpkg-architecture, package dpkg-dev)")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${PASSPLOT_DEB_HOST_ARCH})
+endif()
 # Qt's Wayland platform plugin, which no library link names: without it the program cannot start
 # on a Wayland desktop that has no X server (and falls back to XWayland where there is one).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # CPack writes every time in the package (the ar members', the archives' entries') as
-# SOURCE_DATE_EPOCH; its run reads it from this file when the environment has none.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake CONTENT
-  "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} @PASSPLOT_SOURCE_DATE_EPOCH@)\nendif()\n"
-  @ONLY)
+# SOURCE_DATE_EPOCH; its run reads it from this file when the environment has none. In a cross
+# build it also sets DEB_HOST_ARCH for the dpkg-shlibdeps it runs.
+set(passplot_cpack_config
+  "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} @PASSPLOT_SOURCE_DATE_EPOCH@)\nendif()\n")
+if(PASSPLOT_DEB_HOST_ARCH)
+  string(APPEND passplot_cpack_config "set(ENV{DEB_HOST_ARCH} @PASSPLOT_DEB_HOST_ARCH@)\n")
+endif()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
+  CONTENT "${passplot_cpack_config}" @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 
 include(CPack)

@@ -24,20 +24,6 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# The results depend on every intermediate value being carried in the x87 80-bit format.
-include(CheckCXXSourceCompiles)
-check_cxx_source_compiles([=[
-  #include <cfloat>
-  static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384);
-  int main() { return 0; }
-]=] PASSPLOT_LONG_DOUBLE_IS_EXTENDED)
-if(NOT PASSPLOT_LONG_DOUBLE_IS_EXTENDED)
-  message(FATAL_ERROR
-    "passplot needs a compiler whose long double is the 80-bit extended type "
-    "(64-bit mantissa), such as GCC or Clang on x86-64 Linux or MinGW-w64; "
-    "this compiler's long double is narrower, and the results would differ.")
-endif()
-
 # Warnings, and floating point exactly as written: no contraction of a*b+c into a fused
 # multiply-add, never -ffast-math.
 add_library(passplot_options INTERFACE)

@@ -7,6 +7,9 @@
 #   bash tools/install-packages.sh windows-qt    what building Qt for Windows needs
 #   bash tools/install-packages.sh mpfr-mingw64|mpfr-wasm    what building MPFR and GMP for
 #     Windows or WebAssembly from Debian's sources needs (tools/build-mpfr.sh)
+#   bash tools/install-packages.sh arm64    the arm64 build (cmake/toolchain-aarch64.cmake): the
+#     cross compiler, Debian's arm64 Qt, MPFR, GMP and XCB, and qemu-user to run the tests;
+#     adds the arm64 architecture to dpkg first
 #   bash tools/install-packages.sh --list run|test    prints the set, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 set -euo pipefail
@@ -37,9 +40,21 @@ windows_qt_packages=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake pytho
 # GMP and MPFR from source: Debian's GMP source needs its build files made again.
 mpfr_source_packages=(dpkg-dev autoconf automake libtool m4 make)
 mpfr_mingw64_packages=("${mpfr_source_packages[@]}" g++-mingw-w64-x86-64-posix)
-mpfr_wasm_packages=("${mpfr_source_packages[@]}" emscripten node-acorn)
+# For WebAssembly also what the web preset builds with: esbuild bundles the page with the core,
+# rsvg-convert renders its icons (web/build.py).
+mpfr_wasm_packages=("${mpfr_source_packages[@]}" emscripten node-acorn esbuild librsvg2-bin)
 
-usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt|mpfr-mingw64|mpfr-wasm"
+# The arm64 build: the cross compiler, the target's libraries (the host Qt's moc, rcc and uic
+# do the build's work, so the host qt6-base-dev-tools stays), and qemu-user, which runs the
+# tests and, through the arm64 loader that libc6:arm64 installs, the arm64 libraries beside the
+# amd64 ones. The amd64 Qt stays installed: Debian's Qt -dev packages are Multi-Arch: same.
+arm64_packages=(
+  g++-aarch64-linux-gnu qemu-user-static
+  qt6-base-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64 libxcb1-dev:arm64
+  qt6-base-dev-tools googletest dpkg-dev
+)
+
+usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt|mpfr-mingw64|mpfr-wasm|arm64"
 list=false
 if [ "${1-}" = --list ]; then
   list=true
@@ -51,6 +66,7 @@ case "${1-}" in
   windows-qt) packages=("${windows_qt_packages[@]}") ;;
   mpfr-mingw64) packages=("${mpfr_mingw64_packages[@]}") ;;
   mpfr-wasm) packages=("${mpfr_wasm_packages[@]}") ;;
+  arm64) packages=("${arm64_packages[@]}") ;;
   *)
     echo "$usage" >&2
     exit 2
@@ -62,6 +78,28 @@ if $list; then
   exit 0
 fi
 
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+
+# Packages of another architecture (NAME:ARCH) need that architecture in dpkg, and the package
+# lists fetched again for it.
+added_architecture=false
+for package in "${packages[@]}"; do
+  case "$package" in
+    *:*)
+      arch=${package##*:}
+      if [ "$arch" != "$(dpkg --print-architecture)" ] &&
+        ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        echo "Adding the architecture $arch to dpkg"
+        "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+        added_architecture=true
+      fi
+      ;;
+  esac
+done
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -69,12 +107,8 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -gt 0 ]; then
+if [ ${#missing[@]} -gt 0 ] || $added_architecture; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-  fi
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi

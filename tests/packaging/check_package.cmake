@@ -8,7 +8,8 @@
 #          validates the installed menu entry and metadata together (the id against the file
 #          names, the icon and the desktop entry it launches).
 # deb:     builds the Debian package with cpack and expects the same files under /usr, with
-#          root ownership and their modes, Depends computed from the executable's libraries, and
+#          root ownership and their modes, the architecture built for (a cross build's too),
+#          Depends computed from the executable's libraries (of that architecture), and
 #          Recommends: qt6-wayland; then lintian, Debian's own check, must find nothing to
 #          report, neither error nor warning (an override file, under
 #          usr/share/lintian/overrides/, would be an unexpected entry of the contents).
@@ -68,7 +69,14 @@ elseif(MODE STREQUAL "deb")
     cpack -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake)
   file(GLOB debs RELATIVE ${out} ${out}/*.deb)
   include(${BUILD_DIR}/CPackConfig.cmake)
-  expect_same("package file" "passplot_${CPACK_PACKAGE_VERSION}_amd64.deb" "${debs}")
+  # The architecture built for: a cross build's names it (cmake/Packaging.cmake), a native
+  # build's is the machine's.
+  set(architecture ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+  if(NOT architecture)
+    run(dpkg --print-architecture)
+    string(STRIP "${output}" architecture)
+  endif()
+  expect_same("package file" "passplot_${CPACK_PACKAGE_VERSION}_${architecture}.deb" "${debs}")
   set(deb ${out}/${debs})
 
   # "-rwxr-xr-x root/root 123 2026-01-01 00:00 ./usr/bin/passplot", one line per entry.
@@ -104,15 +112,17 @@ elseif(MODE STREQUAL "deb")
 
   run(${DPKG_DEB} --field ${deb} Package Version Architecture Depends Recommends)
   # Qt's Wayland plugin, so that the program runs natively on a Wayland desktop.
-  foreach(field "Package: passplot" "Version: ${CPACK_PACKAGE_VERSION}" "Architecture: amd64"
+  foreach(field "Package: passplot" "Version: ${CPACK_PACKAGE_VERSION}" "Architecture: ${architecture}"
                 "Recommends: qt6-wayland")
     string(FIND "${output}" "${field}\n" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "no \"${field}\" in the control fields:\n${output}")
     endif()
   endforeach()
-  # dpkg-shlibdeps names the packages of the libraries linked: Qt Widgets, the C library.
-  foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
+  # dpkg-shlibdeps names the packages of the libraries linked: Qt Widgets, MPFR (the core's
+  # arithmetic; GMP, which the program calls nothing of, comes with it), the C and C++
+  # libraries.
+  foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libmpfr6 libc6 libstdc\\+\\+6)
     if(NOT output MATCHES "Depends:[^\n]*${dependency} \\(>= ")
       message(FATAL_ERROR "${dependency} missing from Depends:\n${output}")
     endif()

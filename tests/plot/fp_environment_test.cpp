@@ -10,6 +10,9 @@
 
 namespace {
 
+// WebAssembly's floating point has one rounding mode and no flags: none of these exists there.
+#if !defined(__EMSCRIPTEN__)
+
 // 1 + 2^-60 and 1 - 2^-60 in double: each is 1 when rounded to nearest, and a neighbour of 1
 // in the directed modes.
 bool rounds_to_nearest() {
@@ -42,7 +45,10 @@ TEST(FpEnvironment, RoundsToNearestWhateverTheCallersMode) {
 // its traps are on again after.
 TEST(FpEnvironment, MasksTheCallersTraps) {
   std::feclearexcept(FE_ALL_EXCEPT);
-  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+  // Most ARM processors cannot trap on floating-point exceptions at all.
+  if (feenableexcept(FE_INVALID | FE_DIVBYZERO) == -1) {
+    GTEST_SKIP() << "this machine's floating point does not trap";
+  }
   bool nan = false;
   {
     plot::fp_environment environment;
@@ -67,15 +73,19 @@ TEST(FpEnvironment, GivesTheCallersFlagsBackExactly) {
     if (caller_flags != 0) {
       std::feraiseexcept(caller_flags);
     }
+    // Raising a flag may raise others with it (on AArch64 an overflow is also inexact).
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     {
       plot::fp_environment environment;
       volatile double zero = 0.0;
       volatile double invalid = zero * HUGE_VAL;
       EXPECT_TRUE(std::isnan(invalid));
     }
-    EXPECT_EQ(caller_flags, std::fetestexcept(FE_ALL_EXCEPT));
+    EXPECT_EQ(raised, std::fetestexcept(FE_ALL_EXCEPT));
   }
   std::feclearexcept(FE_ALL_EXCEPT);
 }
+
+#endif  // !defined(__EMSCRIPTEN__)
 
 }  // namespace
