@@ -152,8 +152,9 @@ class caller_environment {
  public:
   explicit caller_environment(unsigned choice) {
     static constexpr int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
-    mode_ = modes[choice % 4];
-    std::fesetround(mode_);
+    std::fesetround(modes[choice % 4]);
+    // The mode the machine took: WebAssembly has only the nearest.
+    mode_ = std::fegetround();
   }
   ~caller_environment() { std::fesetround(FE_TONEAREST); }
   caller_environment(const caller_environment&) = delete;

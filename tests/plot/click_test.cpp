@@ -291,6 +291,9 @@ TEST(Click, SameFieldsSameTextsEveryTime) {
   }
 }
 
+// WebAssembly's floating point has one rounding mode and no flags: no environment of a
+// caller's to set aside there.
+#if !defined(__EMSCRIPTEN__)
 TEST(Click, RestoresTheCallersFloatingPointEnvironment) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const int saved = std::fegetround();
@@ -305,5 +308,6 @@ TEST(Click, RestoresTheCallersFloatingPointEnvironment) {
   EXPECT_EQ((texts{over, over, over, over, "11", "15", "-36", "126"}), form.texts());
   std::fesetround(saved);
 }
+#endif
 
 }  // namespace

@@ -16,6 +16,16 @@
 
 #include "plot/conversion_error.h"
 
+#if defined(__EMSCRIPTEN__) && !defined(__cpp_lib_bit_cast)
+// The C++ library of Debian's emscripten (3.1.6) predates std::bit_cast; the compiler has it.
+namespace std {
+template <class To, class From>
+constexpr To bit_cast(const From& from) noexcept {
+  return __builtin_bit_cast(To, from);
+}
+}  // namespace std
+#endif
+
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();

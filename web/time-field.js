@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A time field (<input type="time" step="60">) as a time of day in whole minutes. The browser
+// shows it in its own time format and steps the hour and the minute each within its range,
+// without carrying into the other.
+
+const MINUTES_PER_DAY = 24 * 60;
+
+// The minute of the day of a clock time; its seconds and milliseconds are dropped.
+export function minuteOfDay(date) {
+  return date.getHours() * 60 + date.getMinutes();
+}
+
+// The field's time as the minute of the day: 16:39 -> 999. A field the user has emptied (a part
+// deleted) still holds the last time it showed.
+export function minuteOf(field) {
+  const [hours, minutes] = (field.value || field.dataset.last).split(':').map(Number);
+  return hours * 60 + minutes;
+}
+
+// Writes a minute of the day; whole days go: 1440 -> 0:00, 1441 -> 0:01, -1 -> 23:59.
+export function setMinute(field, minute) {
+  const inDay = ((minute % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+  const pad = (n) => String(n).padStart(2, '0');
+  field.value = `${pad(Math.floor(inDay / 60))}:${pad(inDay % 60)}`;
+  field.dataset.last = field.value;
+}
+
+// The field's time as the core takes it, a fraction of a day: 16:39 -> 999 / 1440.
+export function dayFraction(field) {
+  return minuteOf(field) / MINUTES_PER_DAY;
+}
+
+// The widest text the browser's time format gives a time of the day ("22:58", "10:58 PM"), as
+// far as Intl tells it: the field itself shows the same hours and minutes, hours with two digits.
+export function widestTimeText(measure) {
+  const format = new Intl.DateTimeFormat(navigator.language, { hour: '2-digit', minute: '2-digit' });
+  const texts = Array.from({ length: 24 }, (_, hour) => format.format(new Date(2000, 0, 1, hour, 58)));
+  return texts.reduce((widest, text) => (measure(text) > measure(widest) ? text : widest));
+}
+
+// Keeps field holding a time: what the user sets is remembered, and a field left empty shows
+// the last time again.
+export function keepATime(field) {
+  field.dataset.last = field.value;
+  field.addEventListener('input', () => {
+    if (field.value) field.dataset.last = field.value;
+  });
+  field.addEventListener('blur', () => {
+    if (!field.value) field.value = field.dataset.last;
+  });
+}
