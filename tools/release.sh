@@ -47,16 +47,23 @@ tree=$folder/.build/passplot
 rm -rf "$folder/.build"
 find "$folder" -mindepth 1 -maxdepth 1 ! -name .build -exec rm -rf {} +
 
-# A clone of exactly the commit, with its history, so that the build takes its time from it.
-log "Cloning $commit into $tree"
-git clone -q --no-checkout "$repo" "$tree"
-# A commit no branch holds yet (a detached HEAD) is fetched by its name.
-git -C "$tree" cat-file -e "$commit^{commit}" 2>/dev/null || git -C "$tree" fetch -q "$repo" "$commit"
-git -C "$tree" checkout -q --detach "$commit"
+if $from_builds; then
+  tree=$repo
+  log "The files of this work tree's builds (build/, build-windows/) of $commit"
+else
+  # A clone of exactly the commit, with its history, so that the build takes its time from it.
+  log "Cloning $commit into $tree"
+  git clone -q --no-checkout "$repo" "$tree"
+  # A commit no branch holds yet (a detached HEAD) is fetched by its name.
+  git -C "$tree" cat-file -e "$commit^{commit}" 2>/dev/null || git -C "$tree" fetch -q "$repo" "$commit"
+  git -C "$tree" checkout -q --detach "$commit"
+fi
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$tree" log -1 --format=%ct)}
 
 log "The program and its Debian package (preset run, cpack)"
-(cd "$tree" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null)
+if ! $from_builds; then
+  (cd "$tree" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null)
+fi
 (cd "$tree/build" && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build/CMakeCache.txt")
 cp "$tree/build/passplot_${version}_amd64.deb" "$folder/"
