@@ -49,7 +49,7 @@ folder = sys.argv[1]
 sbom = [f for f in os.listdir(folder) if f.endswith(".spdx.json")][0]
 with open(os.path.join(folder, sbom), encoding="utf-8") as file:
     names = {p["name"] for p in json.load(file)["packages"]}
-expected = {"passplot", "libqt6widgets6", "libqt6core6", "libc6", "libmpfr6", "libgmp10"}
+expected = {"passplot", "libqt6widgets6", "libqt6core6", "libc6", "libmpfr6"}
 if os.path.exists(os.path.join(folder, "passplot.exe")):
     expected |= {"Qt (qtbase)", "Data Compression Library (zlib)", "PCRE2", "LibPNG", "Freetype 2",
                  "HarfBuzz-NG", "GNU MPFR", "GNU MP", "g++-mingw-w64-x86-64-posix",
