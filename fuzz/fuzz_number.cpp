@@ -33,6 +33,7 @@
 #define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
+#include "extended_reference.h"
 #include "plot/conversion_error.h"
 #include "plot/number.h"
 
@@ -124,15 +125,10 @@ std::optional<double> expected_value(const reading& grammar) {
   }
   mpfr_t extended;
   mpfr_init2(extended, 64);
-  const mpfr_exp_t saved_min = mpfr_get_emin();
-  const mpfr_exp_t saved_max = mpfr_get_emax();
-  mpfr_set_emin(-16444);
-  mpfr_set_emax(16384);
   char* end = nullptr;
-  const int ternary = mpfr_strtofr(extended, grammar.c_text.c_str(), &end, 10, MPFR_RNDN);
-  mpfr_subnormalize(extended, ternary, MPFR_RNDN);
-  mpfr_set_emin(saved_min);
-  mpfr_set_emax(saved_max);
+  plot_test::in_extended_format(extended, [&](mpfr_ptr r) {
+    return mpfr_strtofr(r, grammar.c_text.c_str(), &end, 10, MPFR_RNDN);
+  });
   if (end != grammar.c_text.c_str() + grammar.c_text.size()) {
     std::fprintf(stderr, "MPFR stopped early in \"%s\"\n", grammar.c_text.c_str());
     std::abort();

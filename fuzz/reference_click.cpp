@@ -8,6 +8,7 @@
 #define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
+#include "extended_reference.h"
 #include "plot/text.h"
 
 namespace plot_fuzz {
@@ -31,14 +32,8 @@ class value {
   static value rounded(const mpfr_t exact) {
     mpfr_t format;
     mpfr_init2(format, 64);
-    const mpfr_exp_t saved_min = mpfr_get_emin();
-    const mpfr_exp_t saved_max = mpfr_get_emax();
-    mpfr_set_emin(-16444);
-    mpfr_set_emax(16384);
-    const int ternary = mpfr_set(format, exact, MPFR_RNDN);
-    mpfr_subnormalize(format, ternary, MPFR_RNDN);
-    mpfr_set_emin(saved_min);
-    mpfr_set_emax(saved_max);
+    plot_test::in_extended_format(format,
+                                  [&](mpfr_ptr r) { return mpfr_set(r, exact, MPFR_RNDN); });
     value result;
     mpfr_set(result.v_, format, MPFR_RNDN);
     mpfr_clear(format);

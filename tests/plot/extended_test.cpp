@@ -13,6 +13,7 @@
 #define MPFR_USE_INTMAX_T 1
 #include <mpfr.h>
 
+#include "extended_reference.h"
 #include "tests/plot/extended_values.h"
 
 namespace {
@@ -56,14 +57,8 @@ class reference_number {
   // The value rounded to the extended format.
   extended rounded() const {
     reference_number result(64);
-    const mpfr_exp_t saved_min = mpfr_get_emin();
-    const mpfr_exp_t saved_max = mpfr_get_emax();
-    mpfr_set_emin(extended::min_exponent);
-    mpfr_set_emax(extended::max_exponent);
-    const int ternary = mpfr_set(result.value_, value_, MPFR_RNDN);
-    mpfr_subnormalize(result.value_, ternary, MPFR_RNDN);
-    mpfr_set_emin(saved_min);
-    mpfr_set_emax(saved_max);
+    plot_test::in_extended_format(result.value_,
+                                  [&](mpfr_ptr r) { return mpfr_set(r, value_, MPFR_RNDN); });
     return result.to_extended();
   }
 
