@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that one commit's release has the same bytes however and wherever it is built: the
-# program passplot, the Debian package, passplot.exe and its installer, the source archive and
-# the SBOM. The first release is made of the files this work tree's test run has just built
-# (tools/release.sh --from-builds: build/ and build-windows/, at HEAD without changes); where
+# program passplot, the Debian packages (amd64, arm64), passplot.exe and its installer, the
+# page's two files, the source archive and the SBOM. The first release is made of the files
+# this work tree's test run has just built (tools/release.sh --from-builds: build/,
+# build-windows/, build-arm64/ and build-web/, at HEAD without changes); where
 # there are none, or another commit is asked for, it is built from a clean clone. The second is
 # built from a clean clone in a folder of another name, later, in another time zone and locale.
 # Where two files differ, diffoscope (package diffoscope-minimal) shows how, in
@@ -54,6 +55,9 @@ if os.path.exists(os.path.join(folder, "passplot.exe")):
     expected |= {"Qt (qtbase)", "Data Compression Library (zlib)", "PCRE2", "LibPNG", "Freetype 2",
                  "HarfBuzz-NG", "GNU MPFR", "GNU MP", "g++-mingw-w64-x86-64-posix",
                  "mingw-w64-x86-64-dev"}
+if any(f.endswith(".html") for f in os.listdir(folder)):
+    expected |= {"GNU MPFR", "GNU MP", "musl libc (emscripten's libc)",
+                 "LLVM libc++, libc++abi and compiler-rt (emscripten's)"}
 missing = expected - names
 if missing:
     sys.exit("the SBOM %s lacks %s" % (sbom, ", ".join(sorted(missing))))

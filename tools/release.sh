@@ -4,8 +4,13 @@
 # Makes a release of one commit: builds it from a clean clone, as anyone can build it again,
 # and writes into FOLDER (default release/) what a release page holds:
 #   passplot_<version>_amd64.deb      the Debian package
+#   passplot_<version>_arm64.deb      the Debian package for 64-bit ARM (with the arm64 build's
+#                                     tools, tools/install-packages.sh arm64)
 #   passplot.exe                      the program for 64-bit Windows (Qt linked in)
 #   passplot-<version>-x64.msi        its installer (with msitools installed)
+#   passplot-<version>.html           the page in a browser, one self-contained file (with
+#                                     emscripten and MPFR for WebAssembly, tools/build-mpfr.sh)
+#   passplot-<version>-web.zip        the same page as a folder to host
 #   passplot-<version>.tar.gz         the source (git archive)
 #   passplot-<version>.spdx.json      what each of them contains (SPDX 2.3)
 #   SHA256SUMS                        their SHA-256, for `sha256sum -c SHA256SUMS`
@@ -13,11 +18,13 @@
 # Usage: bash tools/release.sh [FOLDER] [COMMIT]     (COMMIT defaults to HEAD)
 #        bash tools/release.sh --from-builds FOLDER
 # The build tree is FOLDER/.build/. With --from-builds the files come instead from this work
-# tree's own build/ (the release preset) and build-windows/ (the windows preset), as a test run
-# leaves them; the work tree must be HEAD without changes. tools/check-reproducible.sh holds a
+# tree's own build/ (the release preset), build-windows/ (the windows preset), build-arm64/ (the
+# arm64 preset) and build-web/ (the web preset), as a test run leaves them; the work tree must be HEAD without changes. tools/check-reproducible.sh holds a
 # clean release against that. SOURCE_DATE_EPOCH, when unset, is the commit's time, so
 # the same commit gives the same bytes. The Windows files need Qt for Windows
-# (tools/build-qt-windows.sh); PASSPLOT_SKIP_WINDOWS=1, or no such Qt, leaves them out.
+# (tools/build-qt-windows.sh); PASSPLOT_SKIP_WINDOWS=1, or no such Qt, leaves them out, as
+# PASSPLOT_SKIP_ARM64=1 (or no arm64 Qt) does the arm64 package and PASSPLOT_SKIP_WEB=1 (or no
+# MPFR for WebAssembly) the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -49,7 +56,7 @@ find "$folder" -mindepth 1 -maxdepth 1 ! -name .build -exec rm -rf {} +
 
 if $from_builds; then
   tree=$repo
-  log "The files of this work tree's builds (build/, build-windows/) of $commit"
+  log "The files of this work tree's builds (build/, build-windows/, build-arm64/, build-web/) of $commit"
 else
   # A clone of exactly the commit, with its history, so that the build takes its time from it.
   log "Cloning $commit into $tree"
@@ -67,6 +74,26 @@ fi
 (cd "$tree/build" && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build/CMakeCache.txt")
 cp "$tree/build/passplot_${version}_amd64.deb" "$folder/"
+sbom_debs=(--deb "$folder/passplot_${version}_amd64.deb")
+
+arm64=false
+if $from_builds; then
+  [ -f "$tree/build-arm64/app/passplot" ] && arm64=true
+elif [ -z "${PASSPLOT_SKIP_ARM64:-}" ] && command -v aarch64-linux-gnu-g++ >/dev/null &&
+  dpkg-query -W -f='${Status}' qt6-base-dev:arm64 2>/dev/null | grep -q 'ok installed'; then
+  arm64=true
+fi
+if $arm64; then
+  log "The program for arm64 and its Debian package (preset arm64-run, cpack)"
+  if ! $from_builds; then
+    (cd "$tree" && cmake --preset arm64-run >/dev/null && cmake --build --preset arm64-run >/dev/null)
+  fi
+  (cd "$tree/build-arm64" && cpack -G DEB >/dev/null)
+  cp "$tree/build-arm64/passplot_${version}_arm64.deb" "$folder/"
+  sbom_debs+=(--deb "$folder/passplot_${version}_arm64.deb")
+else
+  log "No arm64 build tools (or PASSPLOT_SKIP_ARM64): the release has no arm64 package"
+fi
 
 sbom_windows=()
 qt_stamp=$(ls -d "${XDG_CACHE_HOME:-$HOME/.cache}"/passplot/qt-*-mingw64/.passplot-complete 2>/dev/null | head -n 1 || true)
@@ -101,12 +128,35 @@ else
   log "No Qt for Windows (or PASSPLOT_SKIP_WINDOWS): the release has no Windows files"
 fi
 
+sbom_web=()
+wasm_mpfr=$(ls -d "${XDG_CACHE_HOME:-$HOME/.cache}"/passplot/mpfr-*-wasm/.passplot-complete 2>/dev/null | head -n 1 || true)
+web=false
+if $from_builds; then
+  [ -f "$tree/build-web/page/passplot-$version.html" ] && web=true
+elif [ -z "${PASSPLOT_SKIP_WEB:-}" ] && [ -n "$wasm_mpfr" ] && command -v emcmake >/dev/null; then
+  web=true
+fi
+if $web; then
+  log "The page: the core in WebAssembly and the page's two offline files (preset web)"
+  if ! $from_builds; then
+    (cd "$tree" && cmake --preset web >/dev/null &&
+      cmake --build --preset web --target passplot_page >/dev/null)
+  fi
+  cp "$tree/build-web/page/passplot-$version.html" "$tree/build-web/page/passplot-$version-web.zip" \
+    "$folder/"
+  mpfr_prefix=$(sed -n 's/^PASSPLOT_MPFR_DIR:[A-Z]*=//p' "$tree/build-web/CMakeCache.txt")
+  sbom_web=(--web-html "$folder/passplot-$version.html" --web-zip "$folder/passplot-$version-web.zip"
+    --web-trace "$tree/build-web/web/core/passplot-core.trace" --web-mpfr-prefix "$mpfr_prefix")
+else
+  log "No emscripten or MPFR for WebAssembly (or PASSPLOT_SKIP_WEB): the release has no page"
+fi
+
 log "The source archive and the SBOM"
 git -C "$tree" archive --format=tar.gz --prefix="passplot-$version/" \
   -o "$folder/passplot-$version.tar.gz" "$commit"
 python3 "$tree/tools/sbom.py" --version "$version" --created "$SOURCE_DATE_EPOCH" \
-  --source "$folder/passplot-$version.tar.gz" --deb "$folder/passplot_${version}_amd64.deb" \
-  "${sbom_windows[@]}" --output "$folder/passplot-$version.spdx.json"
+  --source "$folder/passplot-$version.tar.gz" "${sbom_debs[@]}" \
+  "${sbom_windows[@]}" "${sbom_web[@]}" --output "$folder/passplot-$version.spdx.json"
 
 (cd "$folder" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort |
   xargs sha256sum >SHA256SUMS)

@@ -6,6 +6,8 @@
   python3 tools/sbom.py --version 1.0.0 --created EPOCH --source passplot-1.0.0.tar.gz
       [--deb passplot_1.0.0_amd64.deb [--deb passplot_1.0.0_arm64.deb]] [--exe passplot.exe --exe-map passplot.map
        --qt-prefix QT --qt-version 6.4.2+dfsg-10 [--msi passplot-1.0.0-x64.msi]]
+      [--web-html passplot-1.0.0.html --web-zip passplot-1.0.0-web.zip --web-trace passplot-core.trace
+       --web-mpfr-prefix MPFR]
       --output passplot-1.0.0.spdx.json
 
 What each binary holds is read from the build, not written down here:
@@ -19,6 +21,10 @@ What each binary holds is read from the build, not written down here:
   the Debian package that installed the archive. Import libraries of Windows' own DLLs
   carry no code of their own and are left out;
 - the MSI: passplot.exe.
+- the page's two files (the single .html and the hosted folder's .zip): the WebAssembly core
+  inside them, whose link trace (wasm-ld --trace) names every archive member that went into it:
+  MPFR and GMP, built for WebAssembly by tools/build-mpfr.sh, and emscripten's C and C++
+  libraries, named by the Debian package emscripten that ships their sources.
 The document depends only on its inputs: its time is --created (SOURCE_DATE_EPOCH), its
 lists are sorted.
 """
@@ -208,20 +214,22 @@ def linked_members(map_path):
     return members
 
 
-def add_mpfr(doc, exe_id, members, mpfr_prefix):
+def add_mpfr(doc, exe_id, members, mpfr_prefix, suffix=""):
     """GNU MPFR and GNU MP, built from Debian's sources by tools/build-mpfr.sh into mpfr_prefix
-    (a folder named mpfr-<version>-gmp-<version>-<target>)."""
+    (a folder named mpfr-<version>-gmp-<version>-<target>), as packages that exe_id (when given)
+    contains; their SPDX ids end in suffix. Returns the ids."""
     mpfr_prefix = os.path.realpath(mpfr_prefix)
     found = re.match(r"^mpfr-(.+)-gmp-(.+)-[a-z0-9]+$", os.path.basename(mpfr_prefix))
     if not found:
         sys.exit("sbom.py: %s is not a folder of tools/build-mpfr.sh" % mpfr_prefix)
     versions = {"libmpfr.a": found.group(1), "libgmp.a": found.group(2)}
     about = {
-        "libmpfr.a": ("SPDXRef-MPFR", "GNU MPFR", "LGPL-3.0-or-later", "https://www.mpfr.org/",
+        "libmpfr.a": ("SPDXRef-MPFR" + suffix, "GNU MPFR", "LGPL-3.0-or-later", "https://www.mpfr.org/",
                       "mpfr4"),
-        "libgmp.a": ("SPDXRef-GMP", "GNU MP", "LGPL-3.0-or-later OR GPL-2.0-or-later",
+        "libgmp.a": ("SPDXRef-GMP" + suffix, "GNU MP", "LGPL-3.0-or-later OR GPL-2.0-or-later",
                      "https://gmplib.org/", "gmp"),
     }
+    ids = []
     for archive in sorted({a for a, _ in members if a.startswith(mpfr_prefix + os.sep)}):
         name = os.path.basename(archive)
         if name not in about:
@@ -236,7 +244,76 @@ def add_mpfr(doc, exe_id, members, mpfr_prefix):
             externalRefs=[{"referenceCategory": "PACKAGE-MANAGER", "referenceType": "purl",
                            "referenceLocator": "pkg:deb/debian/%s@%s?arch=source" % (
                                source, versions[name])}])
-        doc.relate(exe_id, "CONTAINS", package_id)
+        if exe_id:
+            doc.relate(exe_id, "CONTAINS", package_id)
+        ids.append(package_id)
+    return ids
+
+
+# emscripten's libraries (its sysroot's archives, by name without "lib", variant suffixes such
+# as -mt or -noexcept and ".a"), grouped as they are licensed: the C library is musl's with
+# emscripten's additions, whose math functions come from Sun's fdlibm; the C++ library, its ABI
+# library and the compiler's run-time are LLVM's; the rest is emscripten's own.
+EMSCRIPTEN_LIBRARIES = [
+    ("SPDXRef-emscripten-libc", "musl libc (emscripten's libc)", "MIT AND SunPro",
+     "https://musl.libc.org/", ("c", "c-debug", "printf-long-double", "sockets")),
+    ("SPDXRef-emscripten-libcxx", "LLVM libc++, libc++abi and compiler-rt (emscripten's)",
+     "Apache-2.0 WITH LLVM-exception", "https://libcxx.llvm.org/",
+     ("c++", "c++abi", "compiler_rt", "unwind")),
+    ("SPDXRef-emscripten-runtime", "emscripten's run-time libraries",
+     "MIT OR NCSA", "https://emscripten.org/", None),
+]
+
+
+def emscripten_library(archive):
+    """The group of EMSCRIPTEN_LIBRARIES an archive of emscripten's sysroot belongs to."""
+    name = re.sub(r"^lib|\.a$", "", os.path.basename(archive))
+    name = re.sub(r"(-(mt|noexcept|except|debug|optz|legacysjlj|ww|emu|asan|nocatch))+$", "", name)
+    for group in EMSCRIPTEN_LIBRARIES:
+        if group[4] is None or name in group[4]:
+            return group, name
+    return EMSCRIPTEN_LIBRARIES[-1], name
+
+
+def add_web(doc, files, version, trace_path, mpfr_prefix):
+    """The page's files, each holding the WebAssembly core: passplot, MPFR and GMP, and the
+    emscripten libraries its link trace names (one input a line, ARCHIVE(MEMBER) for an
+    archive's member, relative to the folder of the trace)."""
+    members = set()
+    folder = os.path.dirname(os.path.abspath(trace_path))
+    with open(trace_path, encoding="utf-8", errors="replace") as file:
+        for line in file:
+            found = re.match(r"^(\S+\.a)\(([^)]+)\)$", line.strip())
+            if found:
+                members.add((os.path.realpath(os.path.join(folder, found.group(1))), found.group(2)))
+    if not members:
+        sys.exit("sbom.py: the link trace %s names no archive member" % trace_path)
+    ids = ["SPDXRef-Package-passplot"]
+    if mpfr_prefix:
+        ids += add_mpfr(doc, None, members, mpfr_prefix, "-wasm")
+    emscripten_version = run("dpkg-query", "-W", "-f=${Version}", "emscripten").strip()
+    sysroot = os.path.realpath("/usr/share/emscripten/cache/sysroot")
+    groups = {}
+    for archive, member in members:
+        if archive.startswith(sysroot + os.sep):
+            group, name = emscripten_library(archive)
+            groups.setdefault(group, {}).setdefault(name, set()).add(member)
+    for group, libraries in sorted(groups.items()):
+        spdx_id, title, licence, homepage, _ = group
+        doc.package(
+            spdx_id, title, emscripten_version, licence, homepage=homepage,
+            supplier="Organization: Debian",
+            comment="From Debian's emscripten, statically linked into the WebAssembly: "
+            + ", ".join("%s (%d objects)" % (n, len(m)) for n, m in sorted(libraries.items())) + ".",
+            externalRefs=[{"referenceCategory": "PACKAGE-MANAGER", "referenceType": "purl",
+                           "referenceLocator": "pkg:deb/debian/emscripten@%s?arch=all" % emscripten_version}])
+        ids.append(spdx_id)
+    for index, path in enumerate(files):
+        file_id = file_package(doc, "SPDXRef-Package-web-" + ("html", "zip")[index], path,
+                               ("APPLICATION", "ARCHIVE")[index], version)
+        doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", file_id)
+        for package_id in ids:
+            doc.relate(file_id, "CONTAINS", package_id)
 
 
 def add_exe(doc, exe, version, map_path, qt_prefix, qt_version, mpfr_prefix):
@@ -316,6 +393,10 @@ def main():
     parser.add_argument("--qt-prefix")
     parser.add_argument("--qt-version")
     parser.add_argument("--mpfr-prefix", help="the MPFR and GMP the exe links (tools/build-mpfr.sh)")
+    parser.add_argument("--web-html", help="the page, one self-contained file")
+    parser.add_argument("--web-zip", help="the page as a folder to host")
+    parser.add_argument("--web-trace", help="the WebAssembly core's link trace (wasm-ld --trace)")
+    parser.add_argument("--web-mpfr-prefix", help="the MPFR and GMP the WebAssembly links")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -341,6 +422,11 @@ def main():
         msi_id = file_package(doc, "SPDXRef-Package-msi", args.msi, "INSTALL", args.version)
         doc.relate("SPDXRef-DOCUMENT", "DESCRIBES", msi_id)
         doc.relate(msi_id, "CONTAINS", "SPDXRef-Package-exe")
+    if args.web_html or args.web_zip:
+        if not (args.web_html and args.web_zip and args.web_trace):
+            parser.error("--web-html and --web-zip go together, with --web-trace")
+        add_web(doc, [args.web_html, args.web_zip], args.version, args.web_trace,
+                args.web_mpfr_prefix)
     doc.write(args.output)
 
 

@@ -16,6 +16,13 @@
 #            their seed corpus, then fuzz_number for 60 s and fuzz_click for 30 s;
 #   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
 #            suite run there;
+#   arm64    the program and every test for 64-bit ARM Linux in build-arm64/, with Debian's
+#            arm64 Qt and MPFR beside the amd64 ones: the tests, the cross-build check and the
+#            real program run under qemu-user. PASSPLOT_SKIP_ARM64=1 leaves it out;
+#   web      the core in WebAssembly (build-web/), with MPFR and GMP for it built once from
+#            Debian's sources into the cache: its tests and the cross-build check under node,
+#            the page's two offline files, then the page's tests in Debian's Chromium
+#            (tests/web/run.sh). PASSPLOT_SKIP_WEB=1 leaves it out;
 # and last the release made once from a clean clone in another folder at another time, which
 # must give the bytes this run built (tools/check-reproducible.sh).
 # Each stage's wall time is printed as it ends, and the total at the end.
@@ -77,6 +84,24 @@ stage_done "fuzz (build-fuzz/)"
 echo "== The sanitizer build: every test under ASan and UBSan (build-asan/)"
 cmake --workflow --preset asan
 stage_done "asan (build-asan/)"
+
+if [ -z "${PASSPLOT_SKIP_ARM64:-}" ]; then
+  echo "== The program for arm64 and every test under qemu (build-arm64/)"
+  bash tools/install-packages.sh arm64
+  stage_done "arm64 packages (once per machine)"
+  cmake --workflow --preset arm64
+  stage_done "arm64 (build-arm64/)"
+fi
+
+if [ -z "${PASSPLOT_SKIP_WEB:-}" ]; then
+  echo "== MPFR and GMP for WebAssembly (cached)"
+  bash tools/build-mpfr.sh wasm --jobs "$jobs"
+  stage_done "MPFR for WebAssembly (once per machine)"
+  echo "== The core in WebAssembly, its tests under node, the page in Chromium (build-web/)"
+  cmake --workflow --preset web
+  bash tests/web/run.sh
+  stage_done "web (build-web/, Chromium)"
+fi
 
 echo "== Reproducible builds: a release from a clean clone against this run's (build-reproducible/)"
 bash tools/check-reproducible.sh

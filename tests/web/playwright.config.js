@@ -30,12 +30,20 @@ export default defineConfig({
     viewport: { width: 339, height: 480 },
   },
   projects: [
-    { name: 'ru-RU', use: inLanguage('ru-RU') },
+    { name: 'ru-RU', use: inLanguage('ru-RU'), testIgnore: 'figures.test.js' },
     // A point as the separator and 12-hour times: what depends on the language.
     {
       name: 'en-US',
       use: inLanguage('en-US'),
       testMatch: ['number-grammar.test.js', 'time-fields.test.js', 'screenshots.test.js', 'layout.test.js'],
+    },
+    // The timings last, when the other tests have ended, so that they do not share the machine
+    // with them.
+    {
+      name: 'figures',
+      use: inLanguage('ru-RU'),
+      testMatch: 'figures.test.js',
+      dependencies: ['ru-RU', 'en-US'],
     },
   ],
   webServer: {

@@ -15,7 +15,7 @@
 #   4. msiexec /x /qn: every file, the folder, the shortcut, the entry and Windows Installer's
 #      own copy of the package and icon are gone.
 # After each step it prints what is on disk and in the registry, then PASS, or FAIL and why.
-set -euo pipefail
+set -eEuo pipefail
 wine=$1
 python=$2
 build_msi=$3
@@ -42,11 +42,16 @@ fail() {
   "$wineserver" -k 2>/dev/null || true
   exit 1
 }
+# A command that fails outside the checks ends the test with its line, not silently.
+trap 'fail "line $LINENO: $BASH_COMMAND exited with $?"' ERR
 
-# msiexec ARGS...: runs wine's msiexec, prints its exit code and time; returns the exit code.
+# msiexec ARGS...: runs wine's msiexec and waits until every process it started has ended
+# (the state read next is then the installer's last), prints its exit code and time; returns
+# the exit code.
 msiexec() {
   local started=$SECONDS code=0
   "$wine" msiexec "$@" || code=$?
+  "$wineserver" -w
   echo "msiexec $*: exit code $code, $((SECONDS - started)) s"
   return "$code"
 }
@@ -62,13 +67,13 @@ installed_files() {
 # AllUsers profile path if ALLUSERS is set"); Windows puts it into the Start menu of all users.
 # msi_tables.py checks the MSI's own Shortcut table for that.
 shortcuts() {
-  find "$drive_c/ProgramData" "$drive_c/users" -path '*/Start Menu/*' -name '*.lnk' \
-    2>/dev/null | sed "s|^$drive_c/||" | sort
+  { find "$drive_c/ProgramData" "$drive_c/users" -path '*/Start Menu/*' -name '*.lnk' \
+    2>/dev/null || true; } | sed "s|^$drive_c/||" | sort
 }
 
 # The Apps entries (Add/Remove Programs) named passplot: "{product code} version publisher".
 apps_entries() {
-  "$wine" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | awk -F'    ' '
+  { "$wine" reg query "$uninstall_key" /s 2>/dev/null || true; } | tr -d '\r' | awk -F'    ' '
     /^HKEY_/ { key = $0; sub(/.*\\/, "", key); next }
     $2 == "DisplayName" { name[key] = $4 }
     $2 == "DisplayVersion" { version[key] = $4 }
@@ -78,7 +83,7 @@ apps_entries() {
 
 # The icon Apps shows for the product (Windows Installer's ProductIcon, a copy it keeps).
 product_icons() {
-  "$wine" reg query "$products_key" /s 2>/dev/null | tr -d '\r' | awk -F'    ' '
+  { "$wine" reg query "$products_key" /s 2>/dev/null || true; } | tr -d '\r' | awk -F'    ' '
     $2 == "ProductIcon" { print $4 }'
 }
 
