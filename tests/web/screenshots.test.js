@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Pictures of the page as a person sees it, into web/screenshots/, one set per language: the
+// Pictures of the page as a person sees it, into build-web/screenshots/ (the build's, not the
+// source's: docs/ holds the ones chosen for the README), one set per language: the
 // window at its own size and on a phone after a click on the defaults, with the longest results,
 // and with the error box. They are looked at, not compared.
 
@@ -9,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { expect, test } from '@playwright/test';
 import { calculate, errorBox, field, openWindow } from './support.js';
 
-const folder = fileURLToPath(new URL('../../web/screenshots/', import.meta.url));
+const folder = fileURLToPath(new URL('../../build-web/screenshots/', import.meta.url));
 const save = (page, name, testInfo) => page.screenshot({ path: `${folder}${name}-${testInfo.project.name}.png` });
 
 const SHOTS = [
