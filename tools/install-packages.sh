@@ -34,6 +34,12 @@ test_packages=(
   fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
 )
 
+# The locales the tests run in. Qt reads a locale from the environment itself, but wine gives a
+# Windows program the regional settings of the C library's locale, which must then exist; and
+# Debian's locales package generates none but the one chosen at installation.
+test_locales=(ru_RU.UTF-8 en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8 ar_EG.UTF-8 ko_KR.UTF-8
+  ja_JP.UTF-8 hi_IN)
+
 # What building Qt for Windows from Debian's source needs (tools/build-qt-windows.sh): the
 # compiler, the source unpacker, the generator, and Python for the list of its third-party code.
 windows_qt_packages=(g++-mingw-w64-x86-64-posix dpkg-dev ninja-build cmake python3)
@@ -60,9 +66,13 @@ if [ "${1-}" = --list ]; then
   list=true
   shift
 fi
+locales=()
 case "${1-}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test)
+    packages=("${run_packages[@]}" "${test_packages[@]}")
+    locales=("${test_locales[@]}")
+    ;;
   windows-qt) packages=("${windows_qt_packages[@]}") ;;
   mpfr-mingw64) packages=("${mpfr_mingw64_packages[@]}") ;;
   mpfr-wasm) packages=("${mpfr_wasm_packages[@]}") ;;
@@ -111,4 +121,26 @@ if [ ${#missing[@]} -gt 0 ] || $added_architecture; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Each locale not yet generated is enabled in /etc/locale.gen, and locale-gen makes them all.
+# locale -a names them in its own spelling: ru_RU.utf8, hi_IN.
+missing_locales=()
+for name in "${locales[@]}"; do
+  spelled=$(echo "$name" | sed 's/\.UTF-8$/.utf8/')
+  locale -a 2>/dev/null | grep -qx "$spelled" || missing_locales+=("$name")
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "Generating the locales ${missing_locales[*]}"
+  for name in "${missing_locales[@]}"; do
+    line="$name UTF-8"
+    if ! grep -qx "$line" /etc/locale.gen; then
+      if grep -qx "# $line" /etc/locale.gen; then
+        "${sudo_cmd[@]}" sed -i "s/^# $line\$/$line/" /etc/locale.gen
+      else
+        echo "$line" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+      fi
+    fi
+  done
+  "${sudo_cmd[@]}" locale-gen
 fi

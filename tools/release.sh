@@ -19,12 +19,12 @@
 #        bash tools/release.sh --from-builds FOLDER
 # The build tree is FOLDER/.build/. With --from-builds the files come instead from this work
 # tree's own build/ (the release preset), build-windows/ (the windows preset), build-arm64/ (the
-# arm64 preset) and build-web/ (the web preset), as a test run leaves them; the work tree must be HEAD without changes. tools/check-reproducible.sh holds a
-# clean release against that. SOURCE_DATE_EPOCH, when unset, is the commit's time, so
-# the same commit gives the same bytes. The Windows files need Qt for Windows
-# (tools/build-qt-windows.sh); PASSPLOT_SKIP_WINDOWS=1, or no such Qt, leaves them out, as
-# PASSPLOT_SKIP_ARM64=1 (or no arm64 Qt) does the arm64 package and PASSPLOT_SKIP_WEB=1 (or no
-# MPFR for WebAssembly) the page.
+# arm64 preset) and build-web/ (the web preset), as a test run leaves them; the work tree must
+# be HEAD without changes. tools/check-reproducible.sh holds a clean release against that.
+# SOURCE_DATE_EPOCH, when unset, is the commit's time, so the same commit gives the same bytes.
+# The Windows files need Qt for Windows (tools/build-qt-windows.sh); PASSPLOT_SKIP_WINDOWS=1, or
+# no such Qt, leaves them out, as PASSPLOT_SKIP_ARM64=1 (or no arm64 Qt) does the arm64 package
+# and PASSPLOT_SKIP_WEB=1 (or no MPFR for WebAssembly) the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -56,7 +56,8 @@ find "$folder" -mindepth 1 -maxdepth 1 ! -name .build -exec rm -rf {} +
 
 if $from_builds; then
   tree=$repo
-  log "The files of this work tree's builds (build/, build-windows/, build-arm64/, build-web/) of $commit"
+  log "The files of this work tree's builds (build/, build-windows/, build-arm64/, build-web/)" \
+    "of $commit"
 else
   # A clone of exactly the commit, with its history, so that the build takes its time from it.
   log "Cloning $commit into $tree"
@@ -86,7 +87,8 @@ fi
 if $arm64; then
   log "The program for arm64 and its Debian package (preset arm64-run, cpack)"
   if ! $from_builds; then
-    (cd "$tree" && cmake --preset arm64-run >/dev/null && cmake --build --preset arm64-run >/dev/null)
+    (cd "$tree" && cmake --preset arm64-run >/dev/null &&
+      cmake --build --preset arm64-run >/dev/null)
   fi
   (cd "$tree/build-arm64" && cpack -G DEB >/dev/null)
   cp "$tree/build-arm64/passplot_${version}_arm64.deb" "$folder/"
@@ -129,7 +131,8 @@ else
 fi
 
 sbom_web=()
-wasm_mpfr=$(ls -d "${XDG_CACHE_HOME:-$HOME/.cache}"/passplot/mpfr-*-wasm/.passplot-complete 2>/dev/null | head -n 1 || true)
+wasm_mpfr=$(ls -d "${XDG_CACHE_HOME:-$HOME/.cache}"/passplot/mpfr-*-wasm/.passplot-complete \
+  2>/dev/null | head -n 1 || true)
 web=false
 if $from_builds; then
   [ -f "$tree/build-web/page/passplot-$version.html" ] && web=true
@@ -145,7 +148,8 @@ if $web; then
   cp "$tree/build-web/page/passplot-$version.html" "$tree/build-web/page/passplot-$version-web.zip" \
     "$folder/"
   mpfr_prefix=$(sed -n 's/^PASSPLOT_MPFR_DIR:[A-Z]*=//p' "$tree/build-web/CMakeCache.txt")
-  sbom_web=(--web-html "$folder/passplot-$version.html" --web-zip "$folder/passplot-$version-web.zip"
+  sbom_web=(--web-html "$folder/passplot-$version.html"
+    --web-zip "$folder/passplot-$version-web.zip"
     --web-trace "$tree/build-web/web/core/passplot-core.trace" --web-mpfr-prefix "$mpfr_prefix")
 else
   log "No emscripten or MPFR for WebAssembly (or PASSPLOT_SKIP_WEB): the release has no page"
