@@ -148,6 +148,19 @@ window_icon() {
   fi
 }
 
+# find_window CLASS: the first visible window of the class CLASS (a regular expression) that
+# appears within 120 s, or nothing. xdotool's search stops with X's BadWindow when a window it
+# lists is destroyed as it reads it, so a search that fails is made again.
+find_window() {
+  local found=
+  for _ in $(seq 240); do
+    found=$({ xdotool search --onlyvisible --classname "$1" 2>/dev/null || true; } | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.5
+  done
+  echo "$found"
+}
+
 # start_through_shortcut: the shortcut starts the installed program; its window appears with
 # its title and the program's icon, and Alt+F4 ends it.
 start_through_shortcut() {
@@ -155,8 +168,7 @@ start_through_shortcut() {
   link="$drive_c/$(shortcuts)"
   "$wine" start /unix "$link"
   local window
-  window=$(timeout 120 xdotool search --sync --onlyvisible --classname '^passplot\.exe$' |
-    head -n 1) || true
+  window=$(find_window '^passplot\.exe$')
   [ -n "$window" ] || fail "no window of passplot.exe within 120 s of starting the shortcut"
   # _NET_WM_NAME, which wine writes in UTF-8 whatever the locale.
   local shown

@@ -38,6 +38,20 @@ button_x=169
 button_y=311
 results=339x144+0+336
 
+# find_window CLASS: the first visible window of the class CLASS (a regular expression) that
+# appears within 120 s, or nothing. xdotool's search stops with X's BadWindow when a window it
+# lists is destroyed as it reads it (the last windows of a program that has just ended), so a
+# search that fails is made again.
+find_window() {
+  local found=
+  for _ in $(seq 240); do
+    found=$({ xdotool search --onlyvisible --classname "$1" 2>/dev/null || true; } | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.5
+  done
+  echo "$found"
+}
+
 # drive NAME EXE: starts EXE, clicks the button, saves the window as $work/NAME.png, closes it.
 drive() {
   local name=$1 exe=$2
@@ -50,7 +64,7 @@ drive() {
   # while.
   local class
   class=$(basename "$exe" | sed 's/\./\\./g')
-  window=$(timeout 120 xdotool search --sync --onlyvisible --classname "^${class}\$" | head -n 1)
+  window=$(find_window "^${class}\$")
   [ -n "$window" ] || fail "$name: no window of $exe within 120 s"
   local shown
   shown=$(xdotool getwindowname "$window")
