@@ -148,18 +148,8 @@ window_icon() {
   fi
 }
 
-# find_window CLASS: the first visible window of the class CLASS (a regular expression) that
-# appears within 120 s, or nothing. xdotool's search stops with X's BadWindow when a window it
-# lists is destroyed as it reads it, so a search that fails is made again.
-find_window() {
-  local found=
-  for _ in $(seq 240); do
-    found=$({ xdotool search --onlyvisible --classname "$1" 2>/dev/null || true; } | head -n 1)
-    [ -n "$found" ] && break
-    sleep 0.5
-  done
-  echo "$found"
-}
+# shellcheck source=tests/windows/find_window.sh
+source "$(dirname "$0")/find_window.sh"
 
 # start_through_shortcut: the shortcut starts the installed program; its window appears with
 # its title and the program's icon, and Alt+F4 ends it.
