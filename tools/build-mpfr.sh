@@ -53,7 +53,12 @@ prefix=$cache/mpfr-${mpfr_version#*:}-gmp-${gmp_version#*:}-$target
 stamp=$prefix/.passplot-complete
 # How the libraries are built here, as the stamp records it: built another way, built again.
 #   1: static, the build folders mapped away (-ffile-prefix-map), one install prefix for all.
-recipe=1
+#   2: for Windows, -Os: small rather than fast (65 KB less in passplot.exe; a click takes
+#      microseconds either way). WebAssembly stays at recipe 1.
+case "$target" in
+  mingw64) recipe=2 optimize=-Os ;;
+  *) recipe=1 optimize=-O2 ;;
+esac
 if [ -f "$stamp" ] && grep -qx "recipe $recipe" "$stamp"; then
   log "MPFR $mpfr_version and GMP $gmp_version for $target are already built: $prefix"
   echo "$prefix"
@@ -76,7 +81,7 @@ mpfr_src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'mpfr4-*')
 # The prefix compiled in is the same for everyone; the files go through DESTDIR to the cache.
 fixed_prefix=/opt/passplot-mpfr-$target
 destdir=$work/destdir
-flags="-O2 -ffile-prefix-map=$work=/src"
+flags="$optimize -ffile-prefix-map=$work=/src"
 case "$target" in
   mingw64)
     host=(--host=x86_64-w64-mingw32)
