@@ -125,10 +125,10 @@ fi
 
 # Each locale not yet generated is enabled in /etc/locale.gen, and locale-gen makes them all.
 # locale -a names them in its own spelling: ru_RU.utf8, hi_IN.
+generated=$(locale -a 2>/dev/null || true)
 missing_locales=()
 for name in "${locales[@]}"; do
-  spelled=$(echo "$name" | sed 's/\.UTF-8$/.utf8/')
-  locale -a 2>/dev/null | grep -qx "$spelled" || missing_locales+=("$name")
+  grep -qx "${name/%.UTF-8/.utf8}" <<<"$generated" || missing_locales+=("$name")
 done
 if [ ${#missing_locales[@]} -gt 0 ]; then
   echo "Generating the locales ${missing_locales[*]}"

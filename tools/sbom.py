@@ -256,7 +256,7 @@ def add_mpfr(doc, exe_id, members, mpfr_prefix, suffix=""):
 # library and the compiler's run-time are LLVM's; the rest is emscripten's own.
 EMSCRIPTEN_LIBRARIES = [
     ("SPDXRef-emscripten-libc", "musl libc (emscripten's libc)", "MIT AND SunPro",
-     "https://musl.libc.org/", ("c", "c-debug", "printf-long-double", "sockets")),
+     "https://musl.libc.org/", ("c", "printf-long-double", "sockets")),
     ("SPDXRef-emscripten-libcxx", "LLVM libc++, libc++abi and compiler-rt (emscripten's)",
      "Apache-2.0 WITH LLVM-exception", "https://libcxx.llvm.org/",
      ("c++", "c++abi", "compiler_rt", "unwind")),
@@ -269,8 +269,8 @@ def emscripten_library(archive):
     """The group of EMSCRIPTEN_LIBRARIES an archive of emscripten's sysroot belongs to."""
     name = re.sub(r"^lib|\.a$", "", os.path.basename(archive))
     name = re.sub(r"(-(mt|noexcept|except|debug|optz|legacysjlj|ww|emu|asan|nocatch))+$", "", name)
-    for group in EMSCRIPTEN_LIBRARIES:
-        if group[4] is None or name in group[4]:
+    for group in EMSCRIPTEN_LIBRARIES[:-1]:
+        if name in group[4]:
             return group, name
     return EMSCRIPTEN_LIBRARIES[-1], name
 
