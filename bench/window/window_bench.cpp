@@ -155,9 +155,19 @@ void PrintStartupSummary() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The options are read first: --help and a bad option end the program inside Initialize,
+  // with exit(), before there is a Qt application or an X server that nothing would then
+  // stop. The two programs' starts take turns, so that a change in the machine's load falls
+  // on both.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave.data());
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+
   // The click benchmarks need widgets but no screen; the programs started get the X server.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const passplot_test::TestApplication application(argc, argv);
+  const passplot_test::TestApplication application(count, arguments.data());
 
   std::unique_ptr<XServer> server;
   try {
@@ -179,12 +189,6 @@ int main(int argc, char* argv[]) {
       ->Unit(benchmark::kMillisecond)
       ->ReportAggregatesOnly(true);
 
-  // The two programs' starts take turns, so that a change in the machine's load falls on both.
-  std::vector<char*> arguments(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  arguments.insert(arguments.begin() + 1, interleave.data());
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   PrintClickSummary();
