@@ -58,6 +58,8 @@ MUTANTS = [
       "mpfr_rint(result.get(), operand.get(), MPFR_RNDN);", "mpfr_round(result.get(), operand.get());"),
     m("extended-narrow-exponent", "plot/extended.cpp",
       "mpfr_set_emin(extended::min_exponent);", "mpfr_set_emin(extended::min_exponent + 63);"),
+    m("extended-sin-in-double", "plot/extended.cpp",
+      "return apply(mpfr_sin, x);", "return extended(__builtin_sin(static_cast<double>(x)));"),
     # Geometry.
     m("norm-ratio-double", "plot/geometry.cpp",
       "const extended ratio = n / m;", "const double ratio = static_cast<double>(n / m);"),
