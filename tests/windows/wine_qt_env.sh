@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# wine_qt_env.sh PREFIX COMMAND...: runs COMMAND (wine and a Windows program) in the wine prefix
-# PREFIX-<locale> of the environment's locale (LC_ALL, else LANG, else C), with every QT_*
+# wine_qt_env.sh COMMAND...: runs COMMAND (wine and a Windows program) in the wine prefix
+# $WINEPREFIX-<locale> of the environment's locale (LC_ALL, else LANG, else C), with every QT_*
 # variable of the environment also given as WINEQT_*.
 # - Wine writes the locale's regional settings into the prefix's registry as a program starts,
 #   and programs read them from there: programs of two locales in one prefix at once would read
@@ -11,8 +11,7 @@
 #   reach a Windows Qt; it passes WINEQT_X to them as QT_X. The tests' QT_QPA_PLATFORM,
 #   QT_SCALE_FACTOR and so on thus reach the Qt under test.
 locale=${LC_ALL:-${LANG:-C}}
-export WINEPREFIX="$1-${locale%%.*}"
-shift
+export WINEPREFIX="${WINEPREFIX:?is not set}-${locale%%.*}"
 for name in $(compgen -e); do
   case $name in
     QT_*) export "WINE$name=${!name}" ;;
