@@ -53,7 +53,7 @@ prefix=$cache/mpfr-${mpfr_version#*:}-gmp-${gmp_version#*:}-$target
 stamp=$prefix/.passplot-complete
 # How the libraries are built here, as the stamp records it: built another way, built again.
 #   1: static, the build folders mapped away (-ffile-prefix-map), one install prefix for all.
-#   2: for Windows, -Os: small rather than fast (65 KB less in passplot.exe; a click takes
+#   2: for Windows, -Os: small rather than fast (63 KB less in passplot.exe; a click takes
 #      microseconds either way). WebAssembly stays at recipe 1.
 case "$target" in
   mingw64) recipe=2 optimize=-Os ;;
