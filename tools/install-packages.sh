@@ -10,6 +10,8 @@
 #   bash tools/install-packages.sh arm64    the arm64 build (cmake/toolchain-aarch64.cmake): the
 #     cross compiler, Debian's arm64 Qt, MPFR, GMP and XCB, and qemu-user to run the tests;
 #     adds the arm64 architecture to dpkg first
+#   bash tools/install-packages.sh debian13    what the Debian 13 roots are made with
+#     (tools/debian13.sh): Debian's mmdebstrap
 #   bash tools/install-packages.sh --list run|test    prints the set, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 set -euo pipefail
@@ -60,7 +62,11 @@ arm64_packages=(
   qt6-base-dev-tools googletest dpkg-dev
 )
 
-usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt|mpfr-mingw64|mpfr-wasm|arm64"
+# The Debian 13 roots (tools/debian13.sh): mmdebstrap makes them, Python checks that the archive
+# answers.
+debian13_packages=(mmdebstrap python3)
+
+usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt|mpfr-mingw64|mpfr-wasm|arm64|debian13"
 list=false
 if [ "${1-}" = --list ]; then
   list=true
@@ -77,6 +83,7 @@ case "${1-}" in
   mpfr-mingw64) packages=("${mpfr_mingw64_packages[@]}") ;;
   mpfr-wasm) packages=("${mpfr_wasm_packages[@]}") ;;
   arm64) packages=("${arm64_packages[@]}") ;;
+  debian13) packages=("${debian13_packages[@]}") ;;
   *)
     echo "$usage" >&2
     exit 2
