@@ -60,7 +60,8 @@ archives=$cache/debian13-apt-archives
 work=$repo/build-debian13
 # How the roots are made, as their stamps record it: a root made another way is made again.
 #   1: mmdebstrap --variant=apt of trixie, trixie-updates and trixie-security (main), apt and
-#      dpkg told to retry downloads and to skip fsync; the test root adds git and the test set.
+#      dpkg told to retry downloads and to skip fsync; the test root adds git and the test set,
+#      with man-db's index left out (its trigger is slow, and nothing there reads it).
 recipe=1
 
 mkdir -p "$cache" "$archives"
@@ -115,13 +116,13 @@ clone_head() {
 in_root() { bash "$repo/tools/in-root.sh" "$@"; }
 
 # The test set as this commit's tools/install-packages.sh lists it in the test root $1 (a
-# throwaway copy of it, which sees the clone $2), one line.
+# throwaway copy of it, which sees the clone $2), sorted, on one line.
 listed_test_set() {
   local copy=$work/list
   remove_tree "$copy"
   mkdir -p "$copy"
   in_root --copy-of "$1" --bind "$2:/build/passplot" "$copy" \
-    bash /build/passplot/tools/install-packages.sh --list test 2>/dev/null | tr '\n' ' ' |
+    bash /build/passplot/tools/install-packages.sh --list test | sort -u | tr '\n' ' ' |
     sed 's/ $//'
   remove_tree "$copy"
 }
@@ -186,6 +187,7 @@ roots() {
   cp -a "$base/root" "$test_root.partial/root"
   in_root --bind "$clone:/build/passplot" --bind "$archives:/var/cache/apt/archives" \
     "$test_root.partial/root" sh -c 'apt-get update -q &&
+      echo "man-db man-db/auto-update boolean false" | debconf-set-selections &&
       apt-get install -q -y --no-install-recommends git &&
       bash /build/passplot/tools/install-packages.sh test'
   rmdir "$test_root.partial/root/build/passplot" "$test_root.partial/root/build"
@@ -237,9 +239,14 @@ run_tests() {
   log "The release preset in a clean clone of $(git rev-parse --short HEAD) in Debian 13 ($jobs jobs)"
   mkdir -p "$(dirname "$clean")"
   clone_head "$clean"
+  # A failed test still leaves the package to be tried; the stage fails at its end.
+  local tests_passed=true
   in_root --copy-of "$test_root/root" \
     --env "CMAKE_BUILD_PARALLEL_LEVEL=$jobs" --env "CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}" \
-    "$work/tests" sh -c 'cd /build/passplot && cmake --workflow --preset release'
+    "$work/tests" sh -c 'cd /build/passplot && cmake --workflow --preset release' ||
+    tests_passed=false
+  [ -x "$clean/build/tests/app/close_window" ] ||
+    fail "the build in Debian 13 made no tests/app/close_window, which closes the package's window"
 
   # The package as tools/release.sh makes it of build/.
   local version deb=$work/package
@@ -265,6 +272,7 @@ run_tests() {
       apt-get install -q -y --no-install-recommends xvfb xauth xdotool
       apt-get autoclean -q
       xvfb-run -a bash open_and_close.sh passplot /srv/close_window'
+  $tests_passed || fail "the release preset failed in Debian 13 (its build and logs: $clean/build)"
   log "Debian 13: the tests passed in a clean clone, and the package installs, answers and opens"
 }
 

@@ -23,6 +23,11 @@
 #            Debian's sources into the cache: its tests and the cross-build check under node,
 #            the page's two offline files, then the page's tests in Debian's Chromium
 #            (tests/web/run.sh). PASSPLOT_SKIP_WEB=1 leaves it out;
+#   debian13 Debian 13 ("trixie"): two roots made once with Debian's mmdebstrap into the cache
+#            (tools/debian13.sh roots), then the release preset in a clean clone in a copy of the
+#            one with the test set, and the package of build/ installed in a copy of the one
+#            with the base system alone: --version, and the window opened and closed on Xvfb
+#            (tools/debian13.sh test, build-debian13/). PASSPLOT_SKIP_DEBIAN13=1 leaves it out;
 # and last the release made once from a clean clone in another folder at another time, which
 # must give the bytes this run built (tools/check-reproducible.sh).
 # Each stage's wall time is printed as it ends, and the total at the end.
@@ -101,6 +106,14 @@ if [ -z "${PASSPLOT_SKIP_WEB:-}" ]; then
   cmake --workflow --preset web
   bash tests/web/run.sh
   stage_done "web (build-web/, Chromium)"
+fi
+
+if [ -z "${PASSPLOT_SKIP_DEBIAN13:-}" ]; then
+  echo "== Debian 13: its roots (cached), the tests in a clean clone there, the package installed"
+  bash tools/debian13.sh roots
+  stage_done "Debian 13 roots (once per machine)"
+  bash tools/debian13.sh test --jobs "$jobs"
+  stage_done "debian13 (build-debian13/)"
 fi
 
 echo "== Reproducible builds: a release from a clean clone against this run's (build-reproducible/)"
