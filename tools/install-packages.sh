@@ -71,9 +71,13 @@ arm64_packages=(
 package_for() {
   case "$1" in
     @clang-runtime)
-      local depends major
-      depends=$(dpkg-query -W -f='${Depends}' clang 2>/dev/null ||
-        apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: //p')
+      local depends="" major
+      if dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q "install ok installed"; then
+        depends=$(dpkg-query -W -f='${Depends}' clang)
+      fi
+      if [ -z "$depends" ]; then
+        depends=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: //p')
+      fi
       major=$(grep -o 'clang-[0-9][0-9]*' <<<"$depends" | head -n 1)
       major=${major#clang-}
       if [ -n "$major" ] && apt-cache show "libclang-rt-$major-dev" >/dev/null 2>&1; then
