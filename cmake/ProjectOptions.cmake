@@ -6,6 +6,9 @@
 option(PASSPLOT_APP "Build the window (needs Qt 6 Widgets)" ON)
 option(PASSPLOT_TESTS "Build the tests" ON)
 option(PASSPLOT_BENCH "Build passplot_bench when Google Benchmark is found" ON)
+# A test or benchmark that cannot be built or run for want of a tool stops the configuration
+# (the presets: CMakePresets.json), instead of a status line (cmake/TestsDefined.cmake).
+option(PASSPLOT_REQUIRE_ALL_TESTS "Stop when a test or benchmark cannot be built or run here" OFF)
 option(PASSPLOT_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(PASSPLOT_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 # No GoogleTest package exists for a cross build's target, so there it is built from its

@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+# a11y_session is read from the source tree, which a test run leaves as it found it: no
+# __pycache__ beside it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "a11y"))
 from a11y_session import Session, find, find_window, press, pump  # noqa: E402
 

@@ -58,7 +58,8 @@ if os.path.exists(os.path.join(folder, "passplot.exe")):
 if any(f.endswith(".html") for f in os.listdir(folder)):
     expected |= {"GNU MPFR", "GNU MP", "musl libc (emscripten's libc)",
                  "LLVM libc++, libc++abi and compiler-rt (emscripten's)"}
-missing = expected - names
+# Debian 13 names its Qt packages for the 64-bit time_t ABI (libqt6core6t64): either name will do.
+missing = {name for name in expected - names if name + "t64" not in names}
 if missing:
     sys.exit("the SBOM %s lacks %s" % (sbom, ", ".join(sorted(missing))))
 print("the SBOM %s lists %d packages, among them %s" % (sbom, len(names), ", ".join(sorted(expected))))

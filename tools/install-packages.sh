@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages of one purpose:
+# Installs the Debian packages (Debian 12 or 13) of one purpose:
 #   bash tools/install-packages.sh run     building and running the program (tools/run.sh)
 #   bash tools/install-packages.sh test    that, and every tool the tests use (tools/test.sh)
 #   bash tools/install-packages.sh windows-qt    what building Qt for Windows needs
@@ -14,6 +14,8 @@
 #     (tools/debian13.sh): Debian's mmdebstrap
 #   bash tools/install-packages.sh --list run|test    prints the set, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
+# A name that differs between Debian releases is taken from what the machine's archive has
+# (package_for below), never from a list per release.
 set -euo pipefail
 
 # The compiler, CMake, the manual page's formatter, MPFR and GMP (the core's arithmetic), Qt's
@@ -24,12 +26,14 @@ run_packages=(
   fonts-dejavu-core
 )
 
-# What the tests, benchmarks, fuzzers and the Windows build use beyond that.
+# What the tests, benchmarks, fuzzers and the Windows build use beyond that. pkgconf finds
+# libxcb for the X client that closes the window and for the window's benchmark. @clang-runtime
+# is clang's runtime libraries (libFuzzer, the sanitizers'), packaged per clang version.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 ninja-build
   wixl msitools icoutils librsvg2-bin
-  clang libclang-rt-14-dev valgrind strace
+  clang @clang-runtime valgrind strace pkgconf
   desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3
   xvfb xauth xdotool x11-utils imagemagick locales
   dbus-daemon at-spi2-core python3-pyatspi orca weston
@@ -66,6 +70,53 @@ arm64_packages=(
 # answers.
 debian13_packages=(mmdebstrap python3)
 
+# The package a @name of the sets stands for on this machine, or nothing when its archive (as
+# apt-cache knows it) does not have it:
+#   @clang-runtime  libclang-rt-N-dev for the clang N that the package clang is: the installed
+#                   one, else the archive's (Debian 12: 14, Debian 13: 19).
+package_for() {
+  case "$1" in
+    @clang-runtime)
+      local depends="" major
+      if dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q "install ok installed"; then
+        depends=$(dpkg-query -W -f='${Depends}' clang)
+      fi
+      if [ -z "$depends" ]; then
+        depends=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: //p')
+      fi
+      major=$(grep -o 'clang-[0-9][0-9]*' <<<"$depends" | head -n 1)
+      major=${major#clang-}
+      if [ -n "$major" ] && apt-cache show "libclang-rt-$major-dev" >/dev/null 2>&1; then
+        echo "libclang-rt-$major-dev"
+      fi
+      ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# Replaces each @name of packages with its package; with $1 = strict, a @name the archive does
+# not have is an error, otherwise it stays, for apt-get update to bring the lists it needs.
+resolved=true
+resolve_packages() {
+  local i name
+  resolved=true
+  for i in "${!packages[@]}"; do
+    case "${packages[$i]}" in
+      @*)
+        name=$(package_for "${packages[$i]}")
+        if [ -n "$name" ]; then
+          packages[$i]=$name
+        elif [ "$1" = strict ]; then
+          echo "No package for ${packages[$i]} in this machine's package lists (apt-cache)" >&2
+          exit 1
+        else
+          resolved=false
+        fi
+        ;;
+    esac
+  done
+}
+
 usage="usage: bash tools/install-packages.sh [--list] run|test|windows-qt|mpfr-mingw64|mpfr-wasm|arm64|debian13"
 list=false
 if [ "${1-}" = --list ]; then
@@ -91,6 +142,7 @@ case "${1-}" in
 esac
 
 if $list; then
+  resolve_packages strict
   printf '%s\n' "${packages[@]}"
   exit 0
 fi
@@ -117,6 +169,15 @@ for package in "${packages[@]}"; do
   esac
 done
 
+# A fresh machine's package lists may not have the names yet: fetched once, then asked again.
+updated=false
+resolve_packages lenient
+if ! $resolved; then
+  "${sudo_cmd[@]}" apt-get update
+  updated=true
+  resolve_packages strict
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -126,7 +187,7 @@ done
 
 if [ ${#missing[@]} -gt 0 ] || $added_architecture; then
   echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update
+  $updated || "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 

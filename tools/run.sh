@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a fresh Debian 12 machine with what building and running passplot needs (no test
+# Sets up a fresh Debian 12 or 13 machine with what building and running passplot needs (no test
 # tools), builds the program alone into build/ (the "run" preset: release, no tests or
 # benchmarks) and starts it. Without a display it stops after the build and says how to start
 # the program there.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a fresh Debian 12 machine with every tool the tests use, then runs each check once,
+# Sets up a fresh Debian 12 or 13 machine with every tool the tests use, then runs each check once,
 # each stage a workflow preset of CMakePresets.json (configure, build, ctest):
 #   release  the program, every test and the benchmarks in build/, and the cross-build check's
 #            reference output;

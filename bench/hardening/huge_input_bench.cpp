@@ -41,7 +41,8 @@ void BM_number(benchmark::State& state) {
   const std::string text = Utf8(kind);
   bool read = false;
   for (auto _ : state) {
-    const std::optional<double> value = plot::try_number(text, kPoint);
+    // Not const: Google Benchmark 1.9 (Debian 13) deprecates DoNotOptimize of a const value.
+    std::optional<double> value = plot::try_number(text, kPoint);
     benchmark::DoNotOptimize(value);
     read = value.has_value();
   }

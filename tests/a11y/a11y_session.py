@@ -187,12 +187,36 @@ def walk(node):
 
 
 def role(node):
+    """node's role by its name, for messages; roles are compared by has_role."""
     return node.getRoleName()
+
+
+# The members of Atspi.Role a role's name stands for, where the name has changed: AT-SPI 2.56
+# calls the push button "button" (Atspi.Role.BUTTON), earlier versions "push button".
+ROLE_MEMBERS = {"push button": ["PUSH_BUTTON", "BUTTON"]}
+
+
+def has_role(node, *role_names):
+    """Whether node's role is one of role_names ("label", "push button"), compared by the
+    role's value in Atspi.Role, not by the name the installed AT-SPI gives it."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    roles = set()
+    for role_name in role_names:
+        for member in ROLE_MEMBERS.get(role_name, [role_name.upper().replace(" ", "_")]):
+            if hasattr(Atspi.Role, member):
+                roles.add(getattr(Atspi.Role, member))
+    if not roles:
+        raise AssertionError("no AT-SPI role named %s" % (role_names,))
+    return node.getRole() in roles
 
 
 def find(root, role_name, name):
     for node in walk(root):
-        if role(node) == role_name and node.name == name:
+        if node.name == name and has_role(node, role_name):
             return node
     raise AssertionError("no %s named %r under the window" % (role_name, name))
 

@@ -17,7 +17,11 @@ printed.
 import re
 import sys
 
-from a11y_session import Session, find, find_window, labelled_by, press, pump, role, walk, wait_for
+# a11y_session is read from the source tree, which a test run leaves as it found it: no
+# __pycache__ beside it.
+sys.dont_write_bytecode = True
+from a11y_session import (  # noqa: E402
+    Session, find, find_window, has_role, labelled_by, press, pump, role, walk, wait_for)
 
 # The results of the defaults, by the accessible name each is read by: its caption (the second
 # of a pair says so), then its number.
@@ -60,7 +64,7 @@ def results_under(window):
     goes on with more text."""
     found = {}
     for node in walk(window):
-        if role(node) != "label":
+        if not has_role(node, "label"):
             continue
         for caption, _ in DEFAULTS:
             if node.name.startswith(caption + " ") and not any(
@@ -79,10 +83,10 @@ def extents(node):
 def check_tree(window):
     for node in walk(window):
         if node is not window:
-            check(role(node) not in WINDOW_ROLES,
+            check(not has_role(node, *WINDOW_ROLES),
                   "a %s inside the window (%r): read as a window of its own" % (role(node), node.name))
     rows = [child for child in window]
-    check(all(role(row) == "panel" for row in rows),
+    check(all(has_role(row, "panel") for row in rows),
           "rows should be plain groupings (panel): %s" % [role(row) for row in rows])
     for container in [window] + rows:
         places = [extents(child) for child in container if child is not None]

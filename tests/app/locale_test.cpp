@@ -5,15 +5,18 @@
 // without that environment it is skipped.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
 #include "platform/TFormatSettings.h"
+#include "time_text.h"
 #include "window_support.h"
 
 using passplot_test::ClickWith;
 using passplot_test::MakeForm1;
+using passplot_test::SpacedAsLocale;
 
 namespace {
 
@@ -55,8 +58,9 @@ class LocaleTest : public QObject {
     auto form = MakeForm1();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->TimeEdit1->text(), QString("4:39 PM"));
-    QCOMPARE(form->TimeEdit2->text(), QString("4:41 PM"));
+    const QLocale times("en_US");
+    QCOMPARE(form->TimeEdit1->text(), SpacedAsLocale(times, "4:39 PM"));
+    QCOMPARE(form->TimeEdit2->text(), SpacedAsLocale(times, "4:41 PM"));
     QCOMPARE(ClickWith(*form, form->Edit7, "20,0"), QString());
     QCOMPARE(form->Label17->text(), QString("-36"));
   }

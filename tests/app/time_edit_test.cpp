@@ -17,10 +17,12 @@
 
 #include "platform/TFormatSettings.h"
 #include "platform/TTimeEdit.h"
+#include "time_text.h"
 #include "window_support.h"
 
 using passplot_test::MakeForm1;
 using passplot_test::ScriptedClock;
+using passplot_test::SpacedAsLocale;
 using passplot_test::SpinBoxPart;
 
 Q_DECLARE_METATYPE(QDateTimeEdit::Section)
@@ -195,7 +197,7 @@ class TimeEditTest : public QObject {
     SettingsOf settings(locale);
     TTimeEdit field(nullptr, "TimeEdit1");
     field.SetTime(TimeOfDay(time.addSecs(59)));
-    QCOMPARE(field.text(), shown);
+    QCOMPARE(field.text(), SpacedAsLocale(QLocale(locale), shown));
     QCOMPARE(field.Time(), (time.hour() * 60 + time.minute()) / 1440.0);
   }
 

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 10,000 clicks in one window with random field texts and times (a fixed seed): every click
+// 20,000 clicks in one window with random field texts and times (a fixed seed): every click
 // either writes the labels or shows the conversion message of a field's text, the window gives
-// the defaults afterwards, and the process's resident memory does not grow over the clicks.
+// the defaults afterwards, and the process's resident memory levels off: the last quarter of
+// the clicks adds next to nothing.
 
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -18,12 +21,17 @@ using namespace passplot_test;
 
 namespace {
 
-constexpr int kClicks = 10'000;
-constexpr int kWarmUpClicks = 1'000;
+constexpr int kClicks = 20'000;
+constexpr int kQuarter = kClicks / 4;
 
-// Resident memory may move by allocator caches and Qt's own; a leak of even 100 bytes a click
-// would be 900 KB over the clicks measured.
-constexpr long kAllowedGrowthKb = 512;
+// What Qt keeps for reuse grows over the first clicks and then stays: above all the error box's
+// icon, which each box has scaled anew and which Qt keeps in its pixmap cache (QPixmapCache,
+// bounded, the oldest dropped first). Qt 6.8's memory levels off within about 2,500 clicks,
+// Qt 6.4's from the start. So the first three quarters may grow by what the caches hold, and
+// the last quarter, 5,000 clicks with some 2,000 error boxes, must add less than this: a leak of
+// 50 bytes a click would add 250 KB there, a leaked object or pixmap far more, while resident
+// memory moves by a few KB with the allocator's own bookkeeping.
+constexpr long kAllowedLastQuarterGrowthKb = 200;
 
 // AddressSanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory grows
 // there by design; LeakSanitizer checks for leaks in that build instead.
@@ -79,17 +87,18 @@ class ManyClicksTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void random_clicks_keep_memory_flat() {
+  void random_clicks_level_off_in_memory() {
     auto form = MakeShownForm();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> minute(0, 1439);
 
-    long resident_after_warm_up = 0;
+    // Resident memory after each quarter of the clicks.
+    std::array<long, 4> resident_after{};
     int boxes = 0;
     for (int click = 0; click < kClicks; ++click) {
-      if (click == kWarmUpClicks) {
-        resident_after_warm_up = ResidentKb();
+      if (click > 0 && click % kQuarter == 0) {
+        resident_after.at(static_cast<std::size_t>(click / kQuarter - 1)) = ResidentKb();
       }
       QStringList texts;
       for (int field = 0; field < 7; ++field) {
@@ -116,17 +125,18 @@ class ManyClicksTest : public QObject {
         }
       }
     }
-    const long resident_at_end = ResidentKb();
+    resident_after.back() = ResidentKb();
+    const long last_quarter_growth = resident_after[3] - resident_after[2];
     // Printed, not logged: Qt Test stops logging after the offscreen platform's many warnings.
     std::printf(
-        "%d clicks, %d error boxes; resident memory %ld KB after %d clicks, %ld KB after "
-        "%d (%+ld KB)\n",
-        kClicks, boxes, resident_after_warm_up, kWarmUpClicks, resident_at_end, kClicks,
-        resident_at_end - resident_after_warm_up);
+        "%d clicks, %d error boxes; resident memory after each %d: %ld, %ld, %ld, %ld KB "
+        "(last %d: %+ld KB)\n",
+        kClicks, boxes, kQuarter, resident_after[0], resident_after[1], resident_after[2],
+        resident_after[3], kQuarter, last_quarter_growth);
     QVERIFY(boxes > 0 && boxes < kClicks);  // both paths were taken
-    QVERIFY2(!kResidentMemoryIsMeaningful ||
-                 resident_at_end - resident_after_warm_up <= kAllowedGrowthKb,
-             qPrintable(QString::number(resident_at_end - resident_after_warm_up) + " KB"));
+    QVERIFY2(!kResidentMemoryIsMeaningful || last_quarter_growth < kAllowedLastQuarterGrowthKb,
+             qPrintable(QString::number(last_quarter_growth) + " KB over the last " +
+                        QString::number(kQuarter) + " clicks"));
 
     // The window is as it was: its defaults give the defaults.
     SetDefaults(*form);

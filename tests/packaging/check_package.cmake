@@ -121,9 +121,9 @@ elseif(MODE STREQUAL "deb")
   endforeach()
   # dpkg-shlibdeps names the packages of the libraries linked: Qt Widgets, MPFR (the core's
   # arithmetic; GMP, which the program calls nothing of, comes with it), the C and C++
-  # libraries.
+  # libraries. Debian 13 names its Qt packages for the 64-bit time_t ABI: libqt6core6t64.
   foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libmpfr6 libc6 libstdc\\+\\+6)
-    if(NOT output MATCHES "Depends:[^\n]*${dependency} \\(>= ")
+    if(NOT output MATCHES "Depends:[^\n]*${dependency}(t64)? \\(>= ")
       message(FATAL_ERROR "${dependency} missing from Depends:\n${output}")
     endif()
   endforeach()

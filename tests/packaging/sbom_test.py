@@ -19,7 +19,8 @@ import re
 import subprocess
 import sys
 
-# Libraries the program links, and an architecture-independent package ("all").
+# Libraries the program links, and an architecture-independent package ("all"). Debian 13
+# names its Qt packages for the 64-bit time_t ABI: libqt6core6t64 where Debian 12 has libqt6core6.
 LIBRARIES = ["libc6", "libstdc++6", "libgcc-s1", "libmpfr6", "libgmp10", "libqt6core6"]
 INDEPENDENT = ["fonts-dejavu-core"]
 DEBIAN_VERSION = re.compile(r"^[0-9][A-Za-z0-9.+~:-]*$")
@@ -104,7 +105,11 @@ def main():
     foreign = run("dpkg", "--print-foreign-architectures").split()
     debs = list(sys.argv[3:])
     for arch in [native] + foreign:
-        libraries = [name for name in LIBRARIES if installed_version("%s:%s" % (name, arch))]
+        libraries = []
+        for name in LIBRARIES:
+            for spelling in [name, name + "t64"]:
+                if installed_version("%s:%s" % (spelling, arch)):
+                    libraries.append(spelling)
         independent = [name for name in INDEPENDENT if installed_version(name)]
         if len(libraries) < 2:
             print("skip %s: fewer than two of %s installed for it" % (arch, ", ".join(LIBRARIES)))

@@ -16,8 +16,11 @@ import os
 import subprocess
 import sys
 
+# a11y_session is read from the source tree, which a test run leaves as it found it: no
+# __pycache__ beside it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
-from a11y_session import Session, find, find_window, press, walk, wait_for  # noqa: E402
+from a11y_session import Session, find, find_window, has_role, press, walk, wait_for  # noqa: E402
 
 RESULTS = ["Курс цели 16", "Скорость цели 10", "Дистанция расхождения 9", "По пеленгу 44",
            "Изменить курс, первый вариант -36", "Изменить курс, второй вариант 126",
@@ -40,7 +43,7 @@ def main():
         app = session.start("passplot", [program], env=env)
         window = find_window(app.pid)  # by its title
         press(find(window, "push button", "Расчёт"))
-        names = lambda: {node.name for node in walk(window) if node.getRoleName() == "label"}
+        names = lambda: {node.name for node in walk(window) if has_role(node, "label")}
         try:
             wait_for(lambda: set(RESULTS) <= names(), 10, "the eight results")
         except AssertionError:
