@@ -146,10 +146,15 @@ make_base() {
   stamp_head >"$folder/.passplot-complete"
 }
 
-# Puts the folder $1.partial, which is complete, in the place of $1.
+# Puts the folder $1.partial, which is complete, in the place of $1: the old one is moved aside
+# first and removed last, so that an interruption leaves either root complete in its place.
 replace_with_partial() {
-  remove_tree "$1"
+  remove_tree "$1.old"
+  if [ -e "$1" ]; then
+    mv "$1" "$1.old"
+  fi
   mv "$1.partial" "$1"
+  remove_tree "$1.old"
 }
 
 roots() {

@@ -105,7 +105,12 @@ for bind in "${binds[@]}"; do
   mount_at --bind "${bind%%:*}" "$target/${bind#*:}"
 done
 
-# Not exec: the way out has to run after the command.
+# Not exec: the way out has to run after the command. In the background, with its standard
+# input kept, so that a signal to this process ends the wait at once and then the command.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 status=0
-chroot "$target" /usr/bin/env -i "${command_env[@]}" "$@" || status=$?
+chroot "$target" /usr/bin/env -i "${command_env[@]}" "$@" <&0 &
+wait "$!" || status=$?
 exit "$status"
