@@ -25,12 +25,12 @@ constexpr int kClicks = 20'000;
 constexpr int kQuarter = kClicks / 4;
 
 // What Qt keeps for reuse grows over the first clicks and then stays: above all the error box's
-// icon, which each box has scaled anew and which Qt keeps in its pixmap cache (QPixmapCache,
-// bounded, the oldest dropped first). Qt 6.8's memory levels off within about 2,500 clicks,
-// Qt 6.4's from the start. So the first three quarters may grow by what the caches hold, and
-// the last quarter, 5,000 clicks with some 2,000 error boxes, must add less than this: a leak of
-// 50 bytes a click would add 250 KB there, a leaked object or pixmap far more, while resident
-// memory moves by a few KB with the allocator's own bookkeeping.
+// icon, which Qt 6.8 scales anew for each box and keeps in its caches, bounded: some 16 MB,
+// reached within about 2,500 clicks (Qt 6.4 keeps next to nothing). So the first three quarters
+// may grow by what the caches hold, and the last quarter, 5,000 clicks with some 2,000 error
+// boxes, must add less than this: a leak of 50 bytes a click would add 250 KB there, a leaked
+// QObject about 850 KB, while resident memory moves by a few KB with the allocator's own
+// bookkeeping (Qt 6.4 and 6.8 alike: +0 and +8 KB).
 constexpr long kAllowedLastQuarterGrowthKb = 200;
 
 // AddressSanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory grows
