@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 20,000 clicks in one window with random field texts and times (a fixed seed): every click
-// either writes the labels or shows the conversion message of a field's text, the window gives
-// the defaults afterwards, and the process's resident memory levels off: the last quarter of
-// the clicks adds next to nothing.
+// 20,000 clicks (10,000 in the sanitizer build) in one window with random field texts and times
+// (a fixed seed): every click either writes the labels or shows the conversion message of a
+// field's text, the window gives the defaults afterwards, and the process's resident memory
+// levels off: the last quarter of the clicks adds next to nothing.
 
 #include <unistd.h>
 
@@ -21,18 +21,6 @@ using namespace passplot_test;
 
 namespace {
 
-constexpr int kClicks = 20'000;
-constexpr int kQuarter = kClicks / 4;
-
-// What Qt keeps for reuse grows over the first clicks and then stays: above all the error box's
-// icon, which each box has scaled anew and which Qt keeps in its pixmap cache (QPixmapCache,
-// bounded, the oldest dropped first). Qt 6.8's memory levels off within about 2,500 clicks,
-// Qt 6.4's from the start. So the first three quarters may grow by what the caches hold, and
-// the last quarter, 5,000 clicks with some 2,000 error boxes, must add less than this: a leak of
-// 50 bytes a click would add 250 KB there, a leaked object or pixmap far more, while resident
-// memory moves by a few KB with the allocator's own bookkeeping.
-constexpr long kAllowedLastQuarterGrowthKb = 200;
-
 // AddressSanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory grows
 // there by design; LeakSanitizer checks for leaks in that build instead.
 #if defined(__SANITIZE_ADDRESS__)
@@ -46,6 +34,20 @@ constexpr bool kResidentMemoryIsMeaningful = true;
 #else
 constexpr bool kResidentMemoryIsMeaningful = true;
 #endif
+
+// 20,000 clicks where resident memory is measured; in the sanitizer build, which checks leaks
+// its own way and runs each click many times slower, the 10,000 that the other checks need.
+constexpr int kClicks = kResidentMemoryIsMeaningful ? 20'000 : 10'000;
+constexpr int kQuarter = kClicks / 4;
+
+// What Qt keeps for reuse grows over the first clicks and then stays: above all the error box's
+// icon, which Qt 6.8 scales anew for each box and keeps in its caches, bounded: some 16 MB,
+// reached within about 2,500 clicks (Qt 6.4 keeps next to nothing). So the first three quarters
+// may grow by what the caches hold, and the last quarter, 5,000 clicks with some 2,000 error
+// boxes, must add less than this: a leak of 50 bytes a click would add 250 KB there, a leaked
+// QObject about 850 KB, while resident memory moves by a few KB with the allocator's own
+// bookkeeping (Qt 6.4 and 6.8 alike: +0 and +8 KB).
+constexpr long kAllowedLastQuarterGrowthKb = 200;
 
 long ResidentKb() {
   long pages_total = 0;
