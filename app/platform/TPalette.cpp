@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
@@ -88,9 +90,11 @@ QPixmap Dimmed(const QPixmap& pixmap, double factor) {
   return dimmed;
 }
 
-// Fusion, whose every pixel comes from the palette, with its icons (the message box's, the
-// OK button's: drawn in the bright colours of a daylit screen, white included) dimmed to the
-// brightness of the palette's texts.
+// Fusion, whose every pixel comes from the palette, but for two things it changes:
+// - its icons (the message box's, the OK button's), drawn in the bright colours of a daylit
+//   screen, white included, are dimmed to the brightness of the palette's texts;
+// - a text field's cursor, which Qt draws as the inverse of what is under it (near white on a
+//   dark field), is drawn in the field's text colour instead, and steady.
 class TPaletteStyle final : public QProxyStyle {
  public:
   explicit TPaletteStyle(double icon_brightness)
@@ -103,6 +107,43 @@ class TPaletteStyle final : public QProxyStyle {
     const int size = 2 * pixelMetric(PM_MessageBoxIconSize, option, widget);
     const QIcon bright = QProxyStyle::standardIcon(icon, option, widget);
     return QIcon(Dimmed(bright.pixmap(QSize(size, size)), icon_brightness_));
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TextCursorWidth) {
+      return 0;  // Qt's inverted cursor; eventFilter draws it
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+      widget->installEventFilter(this);
+    }
+  }
+  void unpolish(QWidget* widget) override {
+    widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+  }
+  using QProxyStyle::polish;
+  using QProxyStyle::unpolish;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == nullptr || event->type() != QEvent::Paint) {
+      return QProxyStyle::eventFilter(watched, event);
+    }
+    // The field draws itself, its cursor 0 wide; then the cursor, 1 wide, where Qt puts it.
+    static_cast<QObject*>(edit)->event(event);
+    if (edit->hasFocus() && !edit->isReadOnly()) {
+      const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      QPainter painter(edit);
+      painter.fillRect(QRect(cursor.left(), cursor.top(), 1, cursor.height()),
+                       edit->palette().color(QPalette::Text));
+    }
+    return true;
   }
 
  private:
@@ -191,12 +232,17 @@ void SetPalette(TPalette palette) {
   // The style first: a new style brings its own standard palette, which the palette then
   // replaces.
   if (palette == TPalette::Day) {
-    QApplication::setStyle(QStyleFactory::create(state.day->style));
+    if (QStyle* day = QStyleFactory::create(state.day->style)) {
+      QApplication::setStyle(day);
+    }
     QApplication::setPalette(state.day->colors);
   } else {
     const QPalette colors = PaletteColors(palette);
     QApplication::setStyle(new TPaletteStyle(Luminance(colors.color(QPalette::WindowText))));
     QApplication::setPalette(colors);
   }
+  // Qt hands an application's new palette to its windows in posted events: delivered now, so
+  // that every window has it when this returns, and none is drawn once more in the old one.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
   state.current = palette;
 }
