@@ -35,7 +35,8 @@ class TParser {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kPassplotVersion));
     parser_.setApplicationDescription(QStringLiteral(
         "Расхождение с целью в море: a navigator's calculator for passing another vessel at "
-        "sea.\nStarted without arguments, it opens its window. See passplot(1)."));
+        "sea.\nStarted without arguments, or with --palette alone, it opens its window. See "
+        "passplot(1)."));
   }
 
   // Parses arguments; on an error or an unexpected argument returns its message.
