@@ -54,7 +54,8 @@ class TForm : public QWidget {
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   // Shift+F10 in the window opens the context menu of the focused control, as the menu key
-  // does: the platform gives a context menu event for the menu key, on X11 not for Shift+F10.
+  // does: Windows' platform plugin makes a context menu event of both keys, X11's of the menu
+  // key alone.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The rows: top, stacked down from the top edge in the order given; bottom, stacked down to

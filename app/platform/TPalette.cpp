@@ -18,6 +18,12 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <dwmapi.h>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -90,11 +96,27 @@ QPixmap Dimmed(const QPixmap& pixmap, double factor) {
   return dimmed;
 }
 
+// Windows draws a window's frame and title bar itself, light unless asked for its dark ones
+// (Windows 10 20H1 and later, and before it the same under an older number): a dark palette
+// asks for them, so that no window, the error box included, shows a white bar at night.
+void SetDarkFrame([[maybe_unused]] QWidget* window, [[maybe_unused]] bool dark) {
+#ifdef Q_OS_WIN
+  const auto handle = reinterpret_cast<HWND>(window->winId());
+  const BOOL value = dark ? TRUE : FALSE;
+  constexpr DWORD kUseImmersiveDarkMode = 20;
+  constexpr DWORD kUseImmersiveDarkModeBefore20H1 = 19;
+  if (FAILED(DwmSetWindowAttribute(handle, kUseImmersiveDarkMode, &value, sizeof(value)))) {
+    DwmSetWindowAttribute(handle, kUseImmersiveDarkModeBefore20H1, &value, sizeof(value));
+  }
+#endif
+}
+
 // Fusion, whose every pixel comes from the palette, but for two things it changes:
 // - its icons (the message box's, the OK button's), drawn in the bright colours of a daylit
 //   screen, white included, are dimmed to the brightness of the palette's texts;
 // - a text field's cursor, which Qt draws as the inverse of what is under it (near white on a
 //   dark field), is drawn in the field's text colour instead, and steady.
+// On Windows each window it draws asks for the system's dark frame before it is first shown.
 class TPaletteStyle final : public QProxyStyle {
  public:
   explicit TPaletteStyle(double icon_brightness)
@@ -122,6 +144,14 @@ class TPaletteStyle final : public QProxyStyle {
     if (qobject_cast<QLineEdit*>(widget) != nullptr) {
       widget->installEventFilter(this);
     }
+#ifdef Q_OS_WIN
+    if (widget->isWindow()) {
+      widget->installEventFilter(this);
+      if (widget->isVisible()) {
+        SetDarkFrame(widget, true);
+      }
+    }
+#endif
   }
   void unpolish(QWidget* widget) override {
     widget->removeEventFilter(this);
@@ -131,6 +161,10 @@ class TPaletteStyle final : public QProxyStyle {
   using QProxyStyle::unpolish;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      SetDarkFrame(static_cast<QWidget*>(watched), true);
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit == nullptr || event->type() != QEvent::Paint) {
       return QProxyStyle::eventFilter(watched, event);
@@ -236,6 +270,13 @@ void SetPalette(TPalette palette) {
       QApplication::setStyle(day);
     }
     QApplication::setPalette(state.day->colors);
+#ifdef Q_OS_WIN
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) {
+        SetDarkFrame(window, false);
+      }
+    }
+#endif
   } else {
     const QPalette colors = PaletteColors(palette);
     QApplication::setStyle(new TPaletteStyle(Luminance(colors.color(QPalette::WindowText))));
