@@ -304,6 +304,14 @@ std::map<QString, Seen> Inventory(TForm1& form) {
   return seen;
 }
 
+// The window opened in palette, shown and active; null when it did not become active.
+std::unique_ptr<TForm1> OpenIn(TPalette palette) {
+  SetPalette(palette);
+  auto form = MakeForm1();
+  form->show();
+  return QTest::qWaitForWindowActive(form.get()) ? std::move(form) : nullptr;
+}
+
 // The states the window is seen in: as opened, after a click, with a field's text selected
 // (the focus came by Tab), with the button focused, with a time field focused.
 enum class State { Opened, Clicked, FieldSelected, ButtonFocused, TimeFocused };
@@ -386,10 +394,8 @@ class PaletteTest : public QObject {
   void brightest_pixel_within_the_limit() {
     QFETCH(TPalette, palette);
     QFETCH(State, state);
-    SetPalette(palette);
-    const auto form = MakeForm1();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
     Bring(*form, state);
     const Brightest brightest = BrightestPixel(Picture(form.get()));
     qInfo("%s: brightest %s, limit %.2f", QTest::currentDataTag(), qPrintable(brightest.Describe()),
@@ -409,10 +415,8 @@ class PaletteTest : public QObject {
   void error_box_is_first_shown_in_the_palette() {
     QFETCH(TPalette, palette);
     QFETCH(QString, text);
-    SetPalette(palette);
-    const auto form = MakeForm1();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
     form->Edit1->setText(text);
     const FirstShowOfBox box;
     const passplot_test::ErrorBoxSeen seen =
@@ -443,10 +447,8 @@ class PaletteTest : public QObject {
   void every_text_reads_on_its_background() {
     QFETCH(TPalette, palette);
     QFETCH(State, state);
-    SetPalette(palette);
-    const auto form = MakeForm1();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
     Bring(*form, state);
     const QImage picture = Picture(form.get());
     QStringList names;
@@ -537,10 +539,8 @@ class PaletteTest : public QObject {
     QFETCH(ChooseBy, choose_by);
     QFETCH(TPalette, from);
     QFETCH(TPalette, to);
-    SetPalette(from);
-    const auto form = MakeForm1();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const auto form = OpenIn(from);
+    QVERIFY(form != nullptr);
     if (opened_by.endsWith("on the button")) {
       form->Button1->setFocus(Qt::TabFocusReason);
     }

@@ -5,12 +5,13 @@
 # xvfb-run): passplot.exe's palettes under wine with Qt's windows platform plugin, driven by X
 # mouse and key events that wine turns into Windows messages, its pictures measured for their
 # brightest pixel (brightest_pixel.py):
+# the steps are tests/app/palette_steps.sh's:
 # - started with --palette=dusk and with --palette night: the window after a click, with a field
 #   focused, and the error box, each within the palette's limit (dusk 0.30 of day's white,
 #   night 0.05);
 # - started in day (Windows' own style, white fields): its context menu opened by the menu key,
 #   Shift+F10 (which Windows itself turns into a context menu message) and a right click, a
-#   palette chosen in it by its underlined letter, and the window then drawn in that palette.
+#   palette chosen in it with the arrow keys, and the window then drawn in that palette.
 # The pictures stay in WORK_DIR.
 set -u
 wine=$1
@@ -28,11 +29,11 @@ wineserver=$(dirname "$wine")/wineserver
 # shellcheck source=tests/windows/find_window.sh
 source "$(dirname "$0")/find_window.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+button_y=311
+shot_pause=1
+# shellcheck source=tests/app/palette_steps.sh
+source "$(dirname "$0")/../app/palette_steps.sh"
+
 pid=
 stop() {
   if [ -n "$pid" ]; then
@@ -65,18 +66,6 @@ start() {
   [ "$shown" = "$title" ] || fail "the window is titled '$shown', not '$title'"
   sleep 1.5
 }
-at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
-shot() {
-  sleep 1
-  import -window "${2:-$window}" "$work/$1.png" || fail "$1: no picture"
-}
-within() {
-  local limit=$1
-  shift
-  for name in "$@"; do
-    python3 "$brightest" "$limit" "$work/$name.png" || fail "$name brighter than $limit"
-  done
-}
 # error_box: the error box's X window, once it is open.
 error_box() {
   local box=
@@ -88,60 +77,7 @@ error_box() {
   echo "$box"
 }
 
-for palette in dusk night; do
-  limit=0.30
-  arguments=(--palette="$palette")
-  if [ "$palette" = night ]; then
-    limit=0.05
-    arguments=(--palette night)
-  fi
-  start "${arguments[@]}" || continue
-  at 169 311
-  xdotool mousemove --window "$window" 330 230
-  shot "$palette-clicked"
-  at 138 24
-  shot "$palette-field-focused"
-  xdotool key ctrl+a type x
-  at 169 311
-  box=$(error_box)
-  if [ -n "$box" ]; then
-    shot "$palette-error-box" "$box"
-    xdotool key Return
-    sleep 0.5
-  else
-    fail "$palette: no error box after a click with «x» in a field"
-  fi
-  within "$limit" "$palette-clicked" "$palette-field-focused" "$palette-error-box"
-  stop
-done
-
-start || exit 1
-shot day
-at 169 240
-xdotool key Menu
-shot menu-key-menu root
-xdotool key Cyrillic_en           # «&Ночь»
-shot menu-key-night
-within 0.05 menu-key-night
-at 169 240
-xdotool key shift+F10
-shot shift-f10-menu-at-night root
-within 0.05 shift-f10-menu-at-night
-xdotool key Cyrillic_es           # «&Сумерки»
-shot shift-f10-dusk
-within 0.30 shift-f10-dusk
-python3 "$brightest" 0.05 "$work/shift-f10-dusk.png" >/dev/null &&
-  fail "after «Сумерки» the window is as dark as at night"
-at 169 240 3
-xdotool key Cyrillic_de           # «&День»
-shot right-click-day
-python3 "$brightest" 0.30 "$work/right-click-day.png" >/dev/null &&
-  fail "after «День» the window is still dark"
-stop
+palettes_from_the_start
+palettes_from_the_context_menu
 "$wineserver" -w
-
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failures; the pictures are in $work"
-  exit 1
-fi
-echo "PASS; the pictures are in $work"
+palettes_verdict
