@@ -135,6 +135,21 @@ TextSeen ReadText(const QImage& picture, const QRect& box) {
   return seen;
 }
 
+// A frame at 60 Hz, what a switch must take less than. AddressSanitizer's checks make every
+// memory access several times slower, so there its time is printed but not judged.
+constexpr double kFrameMs = 16.0;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTimeIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kTimeIsMeaningful = false;
+#else
+constexpr bool kTimeIsMeaningful = true;
+#endif
+#else
+constexpr bool kTimeIsMeaningful = true;
+#endif
+
 // The processor time this thread has used, in seconds: what a piece of work costs, whatever else
 // the machine runs meanwhile.
 double ThreadSeconds() {
@@ -614,6 +629,7 @@ class PaletteTest : public QObject {
       const auto start = std::chrono::steady_clock::now();
       SetPalette(next);
       form->repaint();
+      QCOMPARE(CurrentPalette(), next);
       milliseconds.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
@@ -625,7 +641,8 @@ class PaletteTest : public QObject {
         "a switch: median %.2f ms by the clock of %d (fastest %.2f, slowest %.2f); "
         "%.2f ms of processor time each",
         median, kSwitches, milliseconds.front(), milliseconds.back(), processor_ms);
-    QVERIFY2(processor_ms < 16.0, qPrintable(QString::number(processor_ms)));
+    QVERIFY2(!kTimeIsMeaningful || processor_ms < kFrameMs,
+             qPrintable(QString::number(processor_ms)));
   }
 };
 
