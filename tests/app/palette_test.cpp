@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "address_sanitizer.h"
 #include "platform/TCommandLine.h"
 #include "platform/TPalette.h"
 #include "window_support.h"
@@ -138,17 +139,7 @@ TextSeen ReadText(const QImage& picture, const QRect& box) {
 // A frame at 60 Hz, what a switch must take less than. AddressSanitizer's checks make every
 // memory access several times slower, so there its time is printed but not judged.
 constexpr double kFrameMs = 16.0;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kTimeIsMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kTimeIsMeaningful = false;
-#else
-constexpr bool kTimeIsMeaningful = true;
-#endif
-#else
-constexpr bool kTimeIsMeaningful = true;
-#endif
+constexpr bool kTimeIsMeaningful = !plot_test::address_sanitizer;
 
 // The processor time this thread has used, in seconds: what a piece of work costs, whatever else
 // the machine runs meanwhile.
