@@ -10,8 +10,9 @@
 #     --font "F,SIZE"    the desktop's font, set as a desktop sets it: through qt6ct, in a
 #                        private home folder (for instance "Cantarell,11", GNOME's default)
 #     --own-speed-0      types 0 into «Скорость» before the click
+#     --palette P        the palette the program starts in (--palette=P): day, dusk or night
 #     --output FILE      where to save it; by default docs/screenshot.png, or
-#                        docs/screenshot-200.png at scale 2
+#                        docs/screenshot-200.png at scale 2, docs/screenshot-night.png at night
 #
 # Needs xvfb-run, xdotool, ImageMagick's import and, for --font, qt6ct
 # (`bash tools/install-packages.sh test` installs them).
@@ -22,6 +23,7 @@ scale=1
 locale=C.UTF-8
 font=
 own_speed_0=
+palette=day
 output=
 while [ $# -gt 0 ]; do
   case $1 in
@@ -29,6 +31,7 @@ while [ $# -gt 0 ]; do
     --locale) locale=$2; shift 2 ;;
     --font) font=$2; shift 2 ;;
     --own-speed-0) own_speed_0=1; shift ;;
+    --palette) palette=$2; shift 2 ;;
     --output) output=$2; shift 2 ;;
     --*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -40,6 +43,8 @@ if [ -z "$output" ]; then
   output=docs/screenshot.png
   if [ "$scale" != 1 ]; then
     output=docs/screenshot-$(awk "BEGIN { print $scale * 100 }").png
+  elif [ "$palette" != day ]; then
+    output=docs/screenshot-$palette.png
   fi
 fi
 if [ ! -x "$program" ]; then
@@ -64,13 +69,14 @@ if [ -z "${PASSPLOT_SCREENSHOT_ON_DISPLAY:-}" ]; then
   env HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORMTHEME="$theme" \
     PASSPLOT_SCREENSHOT_ON_DISPLAY=1 PASSPLOT_SCREENSHOT_LOCALE="$locale" \
     PASSPLOT_SCREENSHOT_OWN_SPEED_0="$own_speed_0" PASSPLOT_SCREENSHOT_OUTPUT="$output" \
+    PASSPLOT_SCREENSHOT_PALETTE="$palette" \
     QT_SCALE_FACTOR="$scale" \
     xvfb-run -a -s "-screen 0 ${side}x${side}x24 -nolisten tcp" bash "$0" --scale "$scale" "$build"
   exit
 fi
 
 # Only the program reads the locale: xdotool and this shell keep theirs.
-LC_ALL=$PASSPLOT_SCREENSHOT_LOCALE "$program" &
+LC_ALL=$PASSPLOT_SCREENSHOT_LOCALE "$program" --palette="$PASSPLOT_SCREENSHOT_PALETTE" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

@@ -18,6 +18,7 @@
 #include "platform/TCommandLine.h"
 #include "platform/TExceptionDialog.h"
 #include "platform/TFormatSettings.h"
+#include "platform/TPalette.h"
 
 namespace {
 
@@ -74,10 +75,13 @@ std::optional<int> TApplication::Start(int& argc, char** argv) {
     return exit_code;
   }
   Initialize(argc, argv);
-  if (const std::optional<int> exit_code = AnswerCommandLine(QCoreApplication::arguments())) {
+  const QStringList arguments = QCoreApplication::arguments();
+  if (const std::optional<int> exit_code = AnswerCommandLine(arguments)) {
     Finalize();
     return exit_code;
   }
+  // Before any window exists, so that each is first shown in it.
+  SetPalette(ChosenPalette(arguments));
   return std::nullopt;
 }
 

@@ -32,8 +32,9 @@ class TApplication {
   void Initialize(int& argc, char** argv);
 
   // The program's start: answers --help, --version or a wrong argument (TCommandLine.h) and
-  // returns the exit code, with no window and Qt ended; otherwise Initialize has run and it
-  // returns std::nullopt, for the main window to be created and run.
+  // returns the exit code, with no window and Qt ended; otherwise Initialize has run, the
+  // palette asked for (--palette) is in force, and it returns std::nullopt, for the main window
+  // to be created and run.
   std::optional<int> Start(int& argc, char** argv);
 
   // Registers T as the class of the main window; Run() builds it and stores it in reference,

@@ -11,6 +11,7 @@
 #include <QLatin1Char>
 #include <QString>
 
+#include "platform/TPalette.h"
 #include "version.h"
 
 namespace {
@@ -22,12 +23,20 @@ void Print(std::FILE* stream, const QString& text) {
 // The parser of the program's arguments, with the program's name and version set for it.
 class TParser {
  public:
-  TParser() : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()) {
+  TParser()
+      : help_(parser_.addHelpOption()),
+        version_(parser_.addVersionOption()),
+        palette_(QStringLiteral("palette"),
+                 QStringLiteral("The window's colours: day (the default), dusk, or night (dim "
+                                "red on black, for eyes adapted to the dark)."),
+                 QStringLiteral("day|dusk|night")) {
+    parser_.addOption(palette_);
     QCoreApplication::setApplicationName(QStringLiteral("passplot"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kPassplotVersion));
     parser_.setApplicationDescription(QStringLiteral(
         "Расхождение с целью в море: a navigator's calculator for passing another vessel at "
-        "sea.\nStarted without arguments, it opens its window. See passplot(1)."));
+        "sea.\nStarted without arguments, or with --palette alone, it opens its window. See "
+        "passplot(1)."));
   }
 
   // Parses arguments; on an error or an unexpected argument returns its message.
@@ -38,7 +47,16 @@ class TParser {
     if (const QStringList positional = parser_.positionalArguments(); !positional.isEmpty()) {
       return QStringLiteral("Unexpected argument '%1'.").arg(positional.constFirst());
     }
+    if (parser_.isSet(palette_) && !PaletteFromName(parser_.value(palette_))) {
+      return QStringLiteral("Unknown palette '%1': it is day, dusk or night.")
+          .arg(parser_.value(palette_));
+    }
     return std::nullopt;
+  }
+
+  // The palette asked for, once Parse has accepted the arguments; day when none is.
+  TPalette Palette() const {
+    return PaletteFromName(parser_.value(palette_)).value_or(TPalette::Day);
   }
 
   // 0 after printing the usage or the version when one was asked for; else std::nullopt.
@@ -63,6 +81,7 @@ class TParser {
   QCommandLineParser parser_;
   QCommandLineOption help_;
   QCommandLineOption version_;
+  QCommandLineOption palette_;
 };
 
 }  // namespace
@@ -98,4 +117,10 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
     return parser.Refuse(*error);
   }
   return parser.AnswerHelpOrVersion();
+}
+
+TPalette ChosenPalette(const QStringList& arguments) {
+  TParser parser;
+  parser.Parse(arguments);
+  return parser.Palette();
 }

@@ -7,9 +7,16 @@
 
 #include <QStringList>
 
-// The program's command line: --help and --version, and no other argument of its own. Qt takes
-// its own options (-platform, -style, -reverse ...) when the application starts.
+#include "platform/TPalette.h"
+
+// The program's command line: --help, --version and the palette the window opens in, and no
+// other argument of its own. Qt takes its own options (-platform, -style, -reverse ...) when
+// the application starts.
 //   passplot                    -> std::nullopt: the window opens
+//   passplot --palette=night    -> std::nullopt: the window opens in the night palette; also
+//                                  written --palette night
+//   passplot --palette=noon     -> "passplot: Unknown palette 'noon': it is day, dusk or
+//                                  night." and the usage on stderr, 2
 //   passplot --version, -v      -> "passplot 1.0.0" on stdout, 0
 //   passplot --help, -h         -> the usage on stdout, 0
 //   passplot --bogus            -> "passplot: Unknown option 'bogus'." and the usage on stderr, 2
@@ -26,3 +33,7 @@ std::optional<int> AnswerBeforeQt(int argc, char** argv);
 // first): answers --help and --version, and refuses anything else with the usage on stderr
 // and exit code 2. std::nullopt when there is nothing to answer: the window opens.
 std::optional<int> AnswerCommandLine(const QStringList& arguments);
+
+// The palette the arguments ask for (--palette), once AnswerCommandLine has found nothing to
+// answer in them; Day when they name none.
+TPalette ChosenPalette(const QStringList& arguments);

@@ -3,10 +3,15 @@
 
 #include "platform/TForm.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QVBoxLayout>
 
+#include "platform/TPalette.h"
 #include "platform/TPanel.h"
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -20,6 +25,50 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   QFont design = QApplication::font();
   design.setPixelSize(DesignTextSize);
   setFont(design);
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (context_menu_open_) {
+    return;
+  }
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("PaletteMenu"));
+  menu.setAccessibleName(QStringLiteral("Палитра"));
+  auto* choices = new QActionGroup(&menu);
+  for (const TPalette palette : AllPalettes) {
+    QAction* action = menu.addAction(PaletteCaption(palette));
+    action->setObjectName(PaletteName(palette));
+    action->setCheckable(true);
+    action->setChecked(palette == CurrentPalette());
+    choices->addAction(action);
+    connect(action, &QAction::triggered, this, [palette] { SetPalette(palette); });
+  }
+  context_menu_open_ = true;
+  menu.exec(event->globalPos());
+  context_menu_open_ = false;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = static_cast<QWidget*>(watched);
+  if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier ||
+      widget->window() != this) {
+    return QWidget::eventFilter(watched, event);
+  }
+  if (!key->isAutoRepeat()) {
+    // Where Qt puts a menu opened by the menu key: at the text cursor, else the middle.
+    const QRect cursor = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = cursor.isValid() ? cursor.center() : widget->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
+                           key->modifiers());
+    QCoreApplication::sendEvent(widget, &menu);
+  }
+  return true;
 }
 
 void TForm::SetCaption(const QString& caption) {

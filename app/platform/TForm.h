@@ -12,6 +12,7 @@
 
 #include "platform/TNotifyEvent.h"
 
+class QContextMenuEvent;
 class TPanel;
 
 // A top-level window built from a definition: a derived class's constructor creates the rows
@@ -20,6 +21,11 @@ class TPanel;
 // be made smaller than they need. Its texts are drawn DesignTextSize pixels high in the
 // desktop's font family, whatever size the desktop's font is. No control has the focus when the
 // window opens.
+//
+// Its context menu offers the palettes (TPalette.h) as three checkable items, «День»,
+// «Сумерки» and «Ночь», the one in force checked; choosing one puts it in force for every
+// window. It opens on a right click anywhere but in a text field (which has its own editing
+// menu), and from the keyboard with the menu key or Shift+F10 where the focus is not in one.
 class TForm : public QWidget {
   Q_OBJECT
 
@@ -46,10 +52,21 @@ class TForm : public QWidget {
   TNotifyEvent OnCreate;
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  // Shift+F10 in the window opens the context menu of the focused control, as the menu key
+  // does: Windows' platform plugin makes a context menu event of both keys, X11's of the menu
+  // key alone.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // The rows: top, stacked down from the top edge in the order given; bottom, stacked down to
   // the bottom edge in the order given. The space between them takes what the window grows.
   void SetRows(std::initializer_list<TPanel*> top, std::initializer_list<TPanel*> bottom);
   // The controls Tab moves the focus through, in order; Shift+Tab goes back, and from the last
   // Tab goes to the first again.
   void SetTabOrder(std::initializer_list<QWidget*> order);
+
+ private:
+  // While the context menu is open, a second request (a platform that sends one of its own
+  // for a key already handled) opens no second menu.
+  bool context_menu_open_ = false;
 };

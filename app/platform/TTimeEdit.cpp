@@ -127,6 +127,13 @@ void TTimeEdit::resizeEvent(QResizeEvent* event) {
   FitFont();
 }
 
+void TTimeEdit::changeEvent(QEvent* event) {
+  QTimeEdit::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) {
+    FitFont();
+  }
+}
+
 bool TTimeEdit::TimeFitsBesideButtons() const {
   return FittingFont(QAbstractSpinBox::UpDownArrows).has_value();
 }

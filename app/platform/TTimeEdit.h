@@ -59,6 +59,8 @@ class TTimeEdit : public QTimeEdit {
  protected:
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A new style (another palette's) may leave the text another room: it is fitted again.
+  void changeEvent(QEvent* event) override;
 
  private:
   // SetTime is the one way to set the time, so that it always holds whole minutes.

@@ -100,7 +100,7 @@ XServer::~XServer() {
   }
 }
 
-StartupSample StartUntilMapped(const std::string& program, const XServer& server) {
+StartupSample StartUntilMapped(const std::vector<std::string>& command, const XServer& server) {
   xcb_connection_t* connection = xcb_connect(server.display().c_str(), nullptr);
   if (xcb_connection_has_error(connection) != 0) {
     xcb_disconnect(connection);
@@ -113,7 +113,7 @@ StartupSample StartUntilMapped(const std::string& program, const XServer& server
   free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 
   const Clock::time_point start = Clock::now();
-  const pid_t pid = Spawn({program}, ChildEnvironment(server.display()));
+  const pid_t pid = Spawn(command, ChildEnvironment(server.display()));
   bool mapped = false;
   const Clock::time_point deadline = start + std::chrono::seconds(20);
   pollfd events{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -137,7 +137,7 @@ StartupSample StartUntilMapped(const std::string& program, const XServer& server
   StartupSample sample;
   sample.peak_rss_kib = KillAndCollect(pid);
   if (!mapped) {
-    throw std::runtime_error(program + " showed no window within 20 s");
+    throw std::runtime_error(command.front() + " showed no window within 20 s");
   }
   sample.seconds = std::chrono::duration<double>(end - start).count();
   return sample;

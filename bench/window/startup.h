@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 #include <string>
+#include <vector>
 
 // Start-up of a program to its window on the screen, measured from outside the program: the
 // program is started on a private X server and the clock stops when the server maps its first
@@ -32,8 +33,8 @@ class XServer {
   std::string display_;
 };
 
-// Starts program on server's display (the environment passed on, but for QT_QPA_PLATFORM,
-// which is dropped so that the program uses the X server), waits until its first top-level
-// window is mapped, then kills it and collects its peak memory. Throws std::runtime_error when
-// the program fails to start or shows no window within 20 s.
-StartupSample StartUntilMapped(const std::string& program, const XServer& server);
+// Starts command (the program, then its arguments) on server's display (the environment passed on,
+// but for QT_QPA_PLATFORM, which is dropped so that the program uses the X server), waits until its
+// first top-level window is mapped, then kills it and collects its peak memory. Throws
+// std::runtime_error when the program fails to start or shows no window within 20 s.
+StartupSample StartUntilMapped(const std::vector<std::string>& command, const XServer& server);

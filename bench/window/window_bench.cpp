@@ -4,7 +4,8 @@
 // - a click through the window (nine fields read, computed, eight labels written) against the
 //   same click on an in-memory form, which is the core's work alone;
 // - the start of the program to its window on the screen, time and peak memory, against a bare
-//   Qt program with the same 39 widgets. Run on a private Xvfb; the median of each, and the
+//   Qt program with the same 39 widgets; and the start in the night palette (--palette=night),
+//   against the same. Run on a private Xvfb; the median of each, and the
 //   ratios, are printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -72,14 +73,15 @@ BENCHMARK(BM_click_core_only)->Repetitions(kRepetitions)->ReportAggregatesOnly(t
 std::map<std::string, std::vector<StartupSample>> g_startups;
 XServer* g_server = nullptr;
 
-void BM_startup(benchmark::State& state, const std::string& label, const std::string& program) {
+void BM_startup(benchmark::State& state, const std::string& label,
+                const std::vector<std::string>& command) {
   if (g_server == nullptr) {
     state.SkipWithError("no Xvfb: start-up not measured");
     return;
   }
   for (auto _ : state) {
     try {
-      const StartupSample sample = StartUntilMapped(program, *g_server);
+      const StartupSample sample = StartUntilMapped(command, *g_server);
       state.SetIterationTime(sample.seconds);
       state.counters["peak_rss_KiB"] = static_cast<double>(sample.peak_rss_kib);
       g_startups[label].push_back(sample);
@@ -128,9 +130,8 @@ void PrintClickSummary() {
 }
 
 void PrintStartupSummary() {
-  const auto program = g_startups.find("passplot");
   const auto bare = g_startups.find("bare");
-  if (program == g_startups.end() || bare == g_startups.end()) {
+  if (bare == g_startups.end()) {
     return;
   }
   const auto medians = [](const std::vector<StartupSample>& samples) {
@@ -142,14 +143,21 @@ void PrintStartupSummary() {
     }
     return std::pair{Median(seconds), Median(memory)};
   };
-  const auto [program_seconds, program_memory] = medians(program->second);
   const auto [bare_seconds, bare_memory] = medians(bare->second);
-  std::printf("\nStart-up to the window mapped, medians of %zu and %zu starts:\n",
-              program->second.size(), bare->second.size());
-  std::printf("  passplot     %8.2f ms  %8.0f KiB peak\n", program_seconds * 1e3, program_memory);
-  std::printf("  bare window  %8.2f ms  %8.0f KiB peak\n", bare_seconds * 1e3, bare_memory);
-  std::printf("  ratio        %8.3f     %8.3f\n", program_seconds / bare_seconds,
-              program_memory / bare_memory);
+  std::printf("\nStart-up to the window mapped, medians of %zu starts each:\n",
+              bare->second.size());
+  std::printf("                     time         peak memory   ratio to the bare window\n");
+  for (const auto& [label, name] :
+       {std::pair{"passplot", "passplot"}, {"passplot_night", "passplot, night"}}) {
+    const auto program = g_startups.find(label);
+    if (program == g_startups.end()) {
+      continue;
+    }
+    const auto [seconds, memory] = medians(program->second);
+    std::printf("  %-16s %8.2f ms  %8.0f KiB  %6.3f  %6.3f\n", name, seconds * 1e3, memory,
+                seconds / bare_seconds, memory / bare_memory);
+  }
+  std::printf("  %-16s %8.2f ms  %8.0f KiB\n", "bare window", bare_seconds * 1e3, bare_memory);
 }
 
 }  // namespace
@@ -176,18 +184,19 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "start-up not measured: %s\n", error.what());
   }
-  benchmark::RegisterBenchmark("BM_startup/passplot", BM_startup, "passplot", PASSPLOT_PROGRAM)
-      ->Repetitions(kStartRepetitions)
-      ->Iterations(1)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond)
-      ->ReportAggregatesOnly(true);
-  benchmark::RegisterBenchmark("BM_startup/bare_window", BM_startup, "bare", PASSPLOT_BARE_WINDOW)
-      ->Repetitions(kStartRepetitions)
-      ->Iterations(1)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond)
-      ->ReportAggregatesOnly(true);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> programs = {
+      {"passplot", {PASSPLOT_PROGRAM}},
+      {"passplot_night", {PASSPLOT_PROGRAM, "--palette=night"}},
+      {"bare", {PASSPLOT_BARE_WINDOW}},
+  };
+  for (const auto& [label, command] : programs) {
+    benchmark::RegisterBenchmark(("BM_startup/" + label).c_str(), BM_startup, label, command)
+        ->Repetitions(kStartRepetitions)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ReportAggregatesOnly(true);
+  }
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -51,6 +51,15 @@ row "--bogus"                        2     ""  "^passplot: Unknown option 'bogus
 row "-x"                             2     ""  "^passplot: Unknown option 'x'\.\n\n$usage"
 row "notes.txt"                      2     ""  "^passplot: Unexpected argument 'notes\.txt'\.\n\n$usage"
 row "--version notes.txt"            2     ""  "Unexpected argument 'notes\.txt'"
+# The palette the window opens in: its option in the usage, a name it does not know refused.
+row "--help"                         0     "\n  --palette <day\|dusk\|night>\s+The window's colours: day \(the default\), dusk," ""
+row "--palette=noon"                 2     ""  "^passplot: Unknown palette 'noon': it is day, dusk or night\.\n\n$usage"
+row "--palette noon"                 2     ""  "^passplot: Unknown palette 'noon': it is day, dusk or night\.\n"
+row "--palette=Night"                2     ""  "Unknown palette 'Night': it is day, dusk or night\."
+row "--palette="                     2     ""  "Unknown palette '': it is day, dusk or night\."
+row "--palette"                      2     ""  "^passplot: Missing value after '--palette'\.\n\n$usage"
+row "--palette=night --version"      0     "^passplot ${version//./\\.}\n\$" ""
+row "-platform offscreen --palette=noon" 2 ""  "passplot: Unknown palette 'noon': it is day, dusk or night\."
 # Qt takes its own options as it starts; what it leaves is decided as above.
 row "-platform offscreen --version"  0     "^passplot ${version//./\\.}\n\$" ""
 row "-platform offscreen --bogus"    2     ""  "passplot: Unknown option 'bogus'\.\n\n$usage"

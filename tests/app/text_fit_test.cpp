@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "platform/TLabel.h"
+#include "platform/TPalette.h"
 #include "window_support.h"
 
 namespace {
@@ -166,7 +167,15 @@ class TextFitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fallback_ = QApplication::font(); }
+  // The palette of the run (PASSPLOT_TEST_PALETTE: day, dusk or night; day when unset): each
+  // text is read on its own background in each.
+  void initTestCase() {
+    fallback_ = QApplication::font();
+    const QString name = qEnvironmentVariable("PASSPLOT_TEST_PALETTE", QStringLiteral("day"));
+    const std::optional<TPalette> palette = PaletteFromName(name);
+    QVERIFY2(palette.has_value(), qPrintable("PASSPLOT_TEST_PALETTE=" + name));
+    SetPalette(*palette);
+  }
 
   void window_is_drawn_at_the_screen_scale() {
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();

@@ -10,9 +10,10 @@
 # - opens an internet socket (AF_INET, AF_INET6);
 # - does not exit with 0, or the click gives other labels than on the window's defaults.
 # Prints what the program opened for reading, by folder, so that it can be looked over.
-#   no_writes.sh <strace> <program> <click_driver.so>
+#   no_writes.sh <strace> <program> <click_driver.so> [program's arguments...]
 set -uo pipefail
 strace=$1 program=$2 driver=$3
+shift 3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,7 +25,7 @@ mkdir -m 700 "$runtime"
 trace=$work/trace
 
 env QT_QPA_PLATFORM=offscreen LC_ALL=C LANG=C XDG_RUNTIME_DIR="$runtime" LD_PRELOAD="$driver" \
-  timeout 120 "$strace" -ff -qq -o "$work/trace" -e trace=%file,%network "$program" \
+  timeout 120 "$strace" -ff -qq -o "$work/trace" -e trace=%file,%network "$program" "$@" \
   >"$work/out" 2>&1
 status=$?
 cat "$work/out"

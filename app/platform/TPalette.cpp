@@ -1,0 +1,289 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/TPalette.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <dwmapi.h>
+#include <windows.h>
+#endif
+
+namespace {
+
+// The colours of each role, one row per role, for dusk and for night. The limits they keep,
+// in relative luminance (sRGB made linear, L = 0.2126 R + 0.7152 G + 0.0722 B; day's white is
+// 1): nothing brighter than 0.30 at dusk, 0.05 at night, where the texts, the brightest
+// colours, are 0.275 (#8f8f8f) and 0.043 (#7a0800). Each text against its own background:
+// at dusk at least 4.7:1 by the web's contrast formula, (L1 + 0.05) / (L2 + 0.05); at night the
+// same formula with the light reflected off the screen (its 0.05) as dim as the screen itself,
+// 5% of it, gives at least 5.2:1: (L1 + 0.0025) / (L2 + 0.0025). Fusion draws the buttons a
+// little lighter than Button and the frames a little darker than Window.
+struct RoleColors {
+  QPalette::ColorRole role;
+  QRgb dusk;
+  QRgb night;
+};
+constexpr std::array<RoleColors, 20> kRoles = {{
+    // role                         dusk      night
+    {QPalette::Window, 0x1c1c1c, 0x000000},      {QPalette::WindowText, 0x8f8f8f, 0x7a0800},
+    {QPalette::Base, 0x121212, 0x140000},        {QPalette::AlternateBase, 0x1c1c1c, 0x0a0000},
+    {QPalette::Text, 0x8f8f8f, 0x7a0800},        {QPalette::PlaceholderText, 0x5a5a5a, 0x3c0400},
+    {QPalette::Button, 0x181818, 0x100000},      {QPalette::ButtonText, 0x8f8f8f, 0x7a0800},
+    {QPalette::BrightText, 0x8f8f8f, 0x7a0800},  {QPalette::Light, 0x2e2e2e, 0x240200},
+    {QPalette::Midlight, 0x262626, 0x1a0100},    {QPalette::Mid, 0x202020, 0x0c0000},
+    {QPalette::Dark, 0x101010, 0x060000},        {QPalette::Shadow, 0x000000, 0x000000},
+    {QPalette::Highlight, 0x1a2633, 0x300400},   {QPalette::HighlightedText, 0x8f8f8f, 0x7a0800},
+    {QPalette::Link, 0x6b85a0, 0x6a1000},        {QPalette::LinkVisited, 0x85709a, 0x5a0c10},
+    {QPalette::ToolTipBase, 0x1c1c1c, 0x000000}, {QPalette::ToolTipText, 0x8f8f8f, 0x7a0800},
+}};
+// The texts of a disabled control (the program has none; Qt's dialogs may).
+constexpr RoleColors kDisabledText = {QPalette::NoRole, 0x5a5a5a, 0x3c0400};
+
+QRgb Pick(const RoleColors& colors, TPalette palette) {
+  return palette == TPalette::Night ? colors.night : colors.dusk;
+}
+
+double Linear(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int Encoded(double linear) {
+  const double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+  return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255));
+}
+
+double Luminance(QColor color) {
+  return 0.2126 * Linear(color.red()) + 0.7152 * Linear(color.green()) +
+         0.0722 * Linear(color.blue());
+}
+
+// image with the light of each pixel scaled by factor, in linear light, so that its white is
+// as bright as factor and its colours keep their hue.
+QPixmap Dimmed(const QPixmap& pixmap, double factor) {
+  std::array<int, 256> scaled{};
+  for (int channel = 0; channel < 256; ++channel) {
+    scaled[static_cast<std::size_t>(channel)] = Encoded(Linear(channel) * factor);
+  }
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      line[x] =
+          qRgba(scaled[qRed(pixel)], scaled[qGreen(pixel)], scaled[qBlue(pixel)], qAlpha(pixel));
+    }
+  }
+  QPixmap dimmed = QPixmap::fromImage(image);
+  dimmed.setDevicePixelRatio(pixmap.devicePixelRatio());
+  return dimmed;
+}
+
+// Windows draws a window's frame and title bar itself, light unless asked for its dark ones
+// (Windows 10 20H1 and later, and before it the same under an older number): a dark palette
+// asks for them, so that no window, the error box included, shows a white bar at night.
+void SetDarkFrame([[maybe_unused]] QWidget* window, [[maybe_unused]] bool dark) {
+#ifdef Q_OS_WIN
+  const auto handle = reinterpret_cast<HWND>(window->winId());
+  const BOOL value = dark ? TRUE : FALSE;
+  constexpr DWORD kUseImmersiveDarkMode = 20;
+  constexpr DWORD kUseImmersiveDarkModeBefore20H1 = 19;
+  if (FAILED(DwmSetWindowAttribute(handle, kUseImmersiveDarkMode, &value, sizeof(value)))) {
+    DwmSetWindowAttribute(handle, kUseImmersiveDarkModeBefore20H1, &value, sizeof(value));
+  }
+#endif
+}
+
+// Fusion, whose every pixel comes from the palette, but for two things it changes:
+// - its icons (the message box's, the OK button's), drawn in the bright colours of a daylit
+//   screen, white included, are dimmed to the brightness of the palette's texts;
+// - a text field's cursor, which Qt draws as the inverse of what is under it (near white on a
+//   dark field), is drawn in the field's text colour instead, and steady.
+// On Windows each window it draws asks for the system's dark frame before it is first shown.
+class TPaletteStyle final : public QProxyStyle {
+ public:
+  explicit TPaletteStyle(double icon_brightness)
+      : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
+        icon_brightness_(icon_brightness) {}
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    // Large enough for the message box's icon (PM_MessageBoxIconSize, 32 at 100%) at 200%.
+    const int size = 2 * pixelMetric(PM_MessageBoxIconSize, option, widget);
+    const QIcon bright = QProxyStyle::standardIcon(icon, option, widget);
+    return QIcon(Dimmed(bright.pixmap(QSize(size, size)), icon_brightness_));
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TextCursorWidth) {
+      return 0;  // Qt's inverted cursor; eventFilter draws it
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+      widget->installEventFilter(this);
+    }
+#ifdef Q_OS_WIN
+    if (widget->isWindow()) {
+      widget->installEventFilter(this);
+      if (widget->isVisible()) {
+        SetDarkFrame(widget, true);
+      }
+    }
+#endif
+  }
+  void unpolish(QWidget* widget) override {
+    widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+  }
+  using QProxyStyle::polish;
+  using QProxyStyle::unpolish;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      SetDarkFrame(static_cast<QWidget*>(watched), true);
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == nullptr || event->type() != QEvent::Paint) {
+      return QProxyStyle::eventFilter(watched, event);
+    }
+    // The field draws itself, its cursor 0 wide; then the cursor, 1 wide, where Qt puts it.
+    static_cast<QObject*>(edit)->event(event);
+    if (edit->hasFocus() && !edit->isReadOnly()) {
+      const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      QPainter painter(edit);
+      painter.fillRect(QRect(cursor.left(), cursor.top(), 1, cursor.height()),
+                       edit->palette().color(QPalette::Text));
+    }
+    return true;
+  }
+
+ private:
+  double icon_brightness_;
+};
+
+// What the application had before the first change: its day palette.
+struct DayLook {
+  QString style;
+  QPalette colors;
+};
+// The application the two are of: a new application starts in the day palette again.
+struct State {
+  QPointer<QCoreApplication> application;
+  std::optional<DayLook> day;
+  TPalette current = TPalette::Day;
+};
+State& CurrentState() {
+  static State state;
+  if (state.application != QCoreApplication::instance()) {
+    state = State{QCoreApplication::instance(), std::nullopt, TPalette::Day};
+  }
+  return state;
+}
+
+}  // namespace
+
+QString PaletteName(TPalette palette) {
+  switch (palette) {
+    case TPalette::Day:
+      return QStringLiteral("day");
+    case TPalette::Dusk:
+      return QStringLiteral("dusk");
+    case TPalette::Night:
+      break;
+  }
+  return QStringLiteral("night");
+}
+
+std::optional<TPalette> PaletteFromName(const QString& name) {
+  for (const TPalette palette : AllPalettes) {
+    if (name == PaletteName(palette)) {
+      return palette;
+    }
+  }
+  return std::nullopt;
+}
+
+QString PaletteCaption(TPalette palette) {
+  switch (palette) {
+    case TPalette::Day:
+      return QStringLiteral("&День");
+    case TPalette::Dusk:
+      return QStringLiteral("&Сумерки");
+    case TPalette::Night:
+      break;
+  }
+  return QStringLiteral("&Ночь");
+}
+
+TPalette CurrentPalette() {
+  return CurrentState().current;
+}
+
+QPalette PaletteColors(TPalette palette) {
+  QPalette colors;
+  for (const RoleColors& row : kRoles) {
+    colors.setColor(row.role, QColor(Pick(row, palette)));
+  }
+  const QColor disabled(Pick(kDisabledText, palette));
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    colors.setColor(QPalette::Disabled, role, disabled);
+  }
+  return colors;
+}
+
+void SetPalette(TPalette palette) {
+  State& state = CurrentState();
+  if (palette == state.current) {
+    return;
+  }
+  if (!state.day) {
+    state.day = DayLook{QApplication::style()->name(), QApplication::palette()};
+  }
+  // The style first: a new style brings its own standard palette, which the palette then
+  // replaces.
+  if (palette == TPalette::Day) {
+    if (QStyle* day = QStyleFactory::create(state.day->style)) {
+      QApplication::setStyle(day);
+    }
+    QApplication::setPalette(state.day->colors);
+#ifdef Q_OS_WIN
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) {
+        SetDarkFrame(window, false);
+      }
+    }
+#endif
+  } else {
+    const QPalette colors = PaletteColors(palette);
+    QApplication::setStyle(new TPaletteStyle(Luminance(colors.color(QPalette::WindowText))));
+    QApplication::setPalette(colors);
+  }
+  // Qt hands an application's new palette to its windows in posted events: delivered now, so
+  // that every window has it when this returns, and none is drawn once more in the old one.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+  state.current = palette;
+}
