@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// WebKitGTK's MiniBrowser on an X display of its own, through WebKitWebDriver over W3C WebDriver
+// (package webkit2gtk-driver). MiniBrowser's window is never narrower than its toolbar, so the
+// page is shown in a frame of the size asked for, in a page of its own around it. Results are
+// found by the roles and names WebDriver computes.
+
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { freePort, startDisplay } from './display.js';
+import { isLanguageTag, posixLocale } from './languages.js';
+import { WebDriverSession } from './webdriver.js';
+
+export const name = 'webkit';
+const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// WebKitGTK takes the page's language from the C library's locale: 'C' gives "C".
+export async function launch({ languages }) {
+  const [first] = languages;
+  const display = await startDisplay();
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+    env: { ...process.env, DISPLAY: display.display, LANG: isLanguageTag(first) ? posixLocale(first) : `${first}.UTF-8`, TZ: 'UTC' },
+    stdio: 'ignore',
+  });
+  const url = `http://127.0.0.1:${port}`;
+  let session = null;
+  for (let tries = 0; session === null; tries += 1) {
+    try {
+      session = await WebDriverSession.open(url, {
+        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+      });
+    } catch (error) {
+      if (tries > 50) throw error;
+      await new Promise((resolve) => { setTimeout(resolve, 100); });
+    }
+  }
+  await session.send('POST', '/window/rect', { width: 1400, height: 1000 });
+  const folder = mkdtempSync(join(tmpdir(), 'passplot-webkit-'));
+  return {
+    async open(pageUrl, { width, height }) {
+      await session.send('POST', '/frame', { id: null });
+      const host = join(folder, `frame-${width}x${height}.html`);
+      writeFileSync(host, `<!doctype html><meta charset="utf-8"><body style="margin:0">
+<iframe src="${pageUrl}" style="display:block;border:0;width:${width}px;height:${height}px"></iframe>`);
+      await session.navigate(pathToFileURL(host).href);
+      const frame = await session.find('iframe');
+      await session.send('POST', '/frame', { id: { 'element-6066-11e4-a52f-4a5b0d1f0b5f': frame } });
+      await waitForLoad(session);
+      return tabOf(session, pageUrl);
+    },
+    async close() {
+      await session.close().catch(() => {});
+      driver.kill();
+      display.stop();
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+async function waitForLoad(session) {
+  for (let i = 0; i < 100; i += 1) {
+    if (await session.evaluate(() => document.readyState === 'complete' && location.href !== 'about:blank')) return;
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+  }
+}
+
+const CANDIDATES = { status: 'output, [role=status]', button: 'button', textbox: 'input', alertdialog: 'dialog' };
+
+const tabOf = (session) => ({
+  evaluate: (fn, ...args) => session.evaluate(fn, ...args),
+  click: (selector) => session.click(selector),
+  keys: (keys) => session.keys(keys),
+  async byRole(role, name) {
+    const found = [];
+    for (const element of await session.findAll(CANDIDATES[role] ?? `[role=${role}]`)) {
+      if (await session.send('GET', `/element/${element}/computedrole`) !== role) continue;
+      if (await session.send('GET', `/element/${element}/computedlabel`) !== name) continue;
+      found.push(await session.send('GET', `/element/${element}/property/id`));
+    }
+    return found.length === 1 ? found[0] : null;
+  },
+  async screenshot(selector) {
+    if (selector) return session.screenshot(selector);
+    await session.send('POST', '/frame/parent', {});
+    const shot = await session.screenshot('iframe');
+    const frame = await session.find('iframe');
+    await session.send('POST', '/frame', { id: { 'element-6066-11e4-a52f-4a5b0d1f0b5f': frame } });
+    return shot;
+  },
+  // WebKitWebDriver passes on none of the console's messages.
+  messages: null,
+  reload: async () => {
+    await session.evaluate(() => { location.reload(); });
+    await waitForLoad(session);
+  },
+});
