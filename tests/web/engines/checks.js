@@ -20,12 +20,14 @@ import { inkColumns } from './pixels.js';
 
 const screenshots = fileURLToPath(new URL('../../../build-web/screenshots/', import.meta.url));
 
-// The languages the page is opened in: each its separator and its time fields' clock. "C" (no
-// language tag, as WebKitGTK reports under LANG=C.UTF-8) gives the page's own language,
-// ru-RU, or the next language the browser lists.
+// The languages the page is opened in: each its separator and its time fields' clock, with the
+// keys that type 23:58 and 00:00 into it (the separator typed between the parts moves to the
+// next part in every engine; WebKit moves on by nothing else). "C" (no language tag, as
+// WebKitGTK reports under LANG=C.UTF-8) gives the page's own language, ru-RU, or the next
+// language the browser lists.
 const LANGUAGES = [
-  { languages: ['ru-RU'], separator: ',', other: '.', clock: { hours: 24, first: ['2', '3', '5', '8'], second: ['0', '0', '0', '0'] } },
-  { languages: ['en-US'], separator: '.', other: ',', clock: { hours: 12, first: ['1', '1', '5', '8', 'P'], second: ['1', '2', '0', '0', 'A'] } },
+  { languages: ['ru-RU'], separator: ',', other: '.', clock: { hours: 24, first: [...'23:58'], second: [...'00:00'] } },
+  { languages: ['en-US'], separator: '.', other: ',', clock: { hours: 12, first: [...'11:58:P'], second: [...'12:00:A'] } },
   { languages: ['C'], separator: ',', other: '.' },
   { languages: ['C', 'en-US'], separator: '.', other: ',' },
 ];
@@ -51,8 +53,8 @@ async function until(tab, what, fn, ...args) {
 }
 
 // Opens url at size and waits for the window and its core.
-async function openWindow(browser, url, size) {
-  const tab = await browser.open(url, size);
+async function openWindow(browser, url, size, options) {
+  const tab = await browser.open(url, size, options);
   await until(tab, 'the window', () => document.getElementById('Button1') !== null && document.documentElement.dataset.core);
   return tab;
 }
@@ -77,7 +79,12 @@ async function typeInto(tab, id, keys) {
 
 const errorBoxOpen = (tab) => tab.evaluate(() => document.getElementById('error-box').open);
 
-// What the engine's driver cannot do, by check; limits[check] is the reason.
+// The checks an engine's driver may be unable to make, by title.
+export const CONSOLE = 'no script error and no warning on the console: the single file and the hosted folder';
+export const REOPENED = 'offline: the hosted folder opens and computes after the browser was closed and opened again';
+
+// Registers the checks of engine; limits[title] is the reason why the engine's driver cannot
+// make the check of that title, which is then listed as skipped with it.
 export function checkEngine(engine, limits = {}) {
   const check = (title, fn) => it(title, (t) => (limits[title] ? t.skip(limits[title]) : fn(t)));
 
@@ -99,7 +106,7 @@ export function checkEngine(engine, limits = {}) {
         assert.equal(await tab.evaluate(() => document.documentElement.dataset.core), 'webassembly');
       });
 
-      check('no script error and no warning on the console: the single file and the hosted folder', async () => {
+      check(CONSOLE, async () => {
         assert.ok((await browser.open(singleFileUrl, WINDOW)).messages, 'the driver passes the console on');
         const server = await serveFolder(hostedFolder);
         try {
@@ -188,7 +195,7 @@ export function checkEngine(engine, limits = {}) {
         const server = await serveFolder(hostedFolder);
         let tab;
         try {
-          tab = await openWindow(browser, `${server.url}index.html`, WINDOW);
+          tab = await openWindow(browser, `${server.url}index.html`, WINDOW, { topLevel: true });
           await until(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
         } finally {
           await server.close();
@@ -202,11 +209,13 @@ export function checkEngine(engine, limits = {}) {
 
       check('timings: opening the single file to the window drawn, and a click (informative)', async (t) => {
         const drawn = [];
+        let paintTiming = false;
         for (let i = 0; i < 5; i += 1) {
           const tab = await openWindow(browser, singleFileUrl, WINDOW);
-          const paint = await until(tab, 'the first paint with content', () =>
-            performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
-          drawn.push(paint);
+          drawn.push(await until(tab, 'the first paint with content, or the load', () =>
+            performance.getEntriesByName('first-contentful-paint')[0]?.startTime
+              ?? (performance.getEntriesByType('navigation')[0]?.loadEventEnd || null)));
+          paintTiming = await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint').length > 0);
         }
         const tab = await openWindow(browser, singleFileUrl, WINDOW);
         // Batches of clicks: some engines' clocks are coarse (Firefox's in whole milliseconds).
@@ -221,7 +230,8 @@ export function checkEngine(engine, limits = {}) {
           }
           return batches.sort((x, y) => x - y)[10];
         });
-        const line = `figure: ${engine.name}: opening the single file to the window drawn (first contentful paint), ` +
+        const drawnAt = paintTiming ? 'the window drawn (first contentful paint)' : 'the load event (the engine has no paint timing)';
+        const line = `figure: ${engine.name}: opening the single file to ${drawnAt}, ` +
           `median of 5: ${median(drawn).toFixed(1)} ms (each ${drawn.map((d) => d.toFixed(1)).join(', ')}); ` +
           `a click of the button, the page's writing and fitting included, median of 21 runs of 20: ${click.toFixed(3)} ms`;
         console.log(line);
@@ -230,14 +240,14 @@ export function checkEngine(engine, limits = {}) {
       });
     });
 
-    check('offline: the hosted folder opens and computes after the browser was closed and opened again', async () => {
+    check(REOPENED, async () => {
       const profile = mkdtempSync(join(tmpdir(), 'passplot-profile-'));
       const server = await serveFolder(hostedFolder);
       const url = `${server.url}index.html`;
       try {
         let browser = await engine.launch({ languages: ['ru-RU'], profile });
         try {
-          const tab = await openWindow(browser, url, WINDOW);
+          const tab = await openWindow(browser, url, WINDOW, { topLevel: true });
           await until(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
         } finally {
           await browser.close();
@@ -245,7 +255,7 @@ export function checkEngine(engine, limits = {}) {
         }
         browser = await engine.launch({ languages: ['ru-RU'], profile });
         try {
-          const tab = await openWindow(browser, url, WINDOW);
+          const tab = await openWindow(browser, url, WINDOW, { topLevel: true });
           await tab.click('#Button1');
           await expectResults(tab, RESULTS_OF_DEFAULTS);
         } finally {
@@ -292,27 +302,34 @@ export function checkEngine(engine, limits = {}) {
           await expectResults(tab, ACROSS_MIDNIGHT.results);
         });
 
-        // Each hour of the day as the control draws it: the field's ink ends where that of the
-        // same control with all the room it asks for ends.
+        // Each hour of the day as the control draws it: a field's ink ends where that of the
+        // same control with all the room it asks for ends. Every hour at the window's size and
+        // on a phone, the hours of two digits (in either clock) at the larger sizes.
         for (const size of SIZES) {
-          check(`${named}: every time of the day whole in the time field at ${size.width} x ${size.height}`, async () => {
+          const hours = size === WINDOW || size === PHONE ? [...Array(24).keys()] : [0, 10, 11, 12, 20, 22, 23];
+          check(`${named}: every time of the day whole in the time fields at ${size.width} x ${size.height}`, async () => {
             const tab = await openWindow(browser, singleFileUrl, size);
             const cut = [];
-            for (let hour = 0; hour < 24; hour += 1) {
-              const time = `${String(hour).padStart(2, '0')}:58`;
+            for (let i = 0; i < hours.length; i += 2) {
+              const times = hours.slice(i, i + 2).map((hour) => `${String(hour).padStart(2, '0')}:58`);
               const inks = [];
               for (const width of ['', 'max-content']) {
                 // Drawn over the caption beside it, where it is wider than its place.
-                await tab.evaluate((value, w) => {
-                  const field = document.getElementById('TimeEdit1');
+                const boxes = await tab.evaluate((values, w) => values.map((value, n) => {
+                  const field = document.getElementById(`TimeEdit${n + 1}`);
                   field.value = value;
                   field.style.width = w;
                   field.style.zIndex = w ? '1' : '';
-                }, time, width);
-                inks.push(inkColumns(await tab.screenshot('#TimeEdit1')));
+                  const { x, y, width: boxWidth, height } = field.getBoundingClientRect();
+                  return { x, y, width: boxWidth, height };
+                }), times, width);
+                const png = await tab.screenshot();
+                inks.push(boxes.map((box) => inkColumns(png, box)));
               }
-              const [field, whole] = inks;
-              if (!field || field.last < whole.last - 1) cut.push(`${time}: ink to ${field?.last}, whole to ${whole.last}`);
+              for (const [n, time] of times.entries()) {
+                const [field, whole] = [inks[0][n], inks[1][n]];
+                if (!field || field.last < whole.last - 1) cut.push(`${time}: ink to ${field?.last}, whole to ${whole?.last}`);
+              }
             }
             assert.deepEqual(cut, []);
           });

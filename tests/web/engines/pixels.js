@@ -6,17 +6,21 @@
 
 import { execFileSync } from 'node:child_process';
 
-// The first and last column of png with a pixel darker than half grey, or null when none has.
-export function inkColumns(png) {
+// The first and last column, counted from box.x, with a pixel darker than half grey inside box
+// ({ x, y, width, height } in pixels) of png, or null when none has.
+export function inkColumns(png, box) {
   const width = png.readUInt32BE(16);  // the IHDR chunk, right after the signature
   const gray = execFileSync('convert', ['png:-', '-colorspace', 'gray', '-depth', '8', 'gray:-'], { input: png });
+  const [left, top] = [Math.round(box.x), Math.round(box.y)];
+  const [right, bottom] = [Math.round(box.x + box.width), Math.round(box.y + box.height)];
   let first = null;
   let last = null;
-  for (let i = 0; i < gray.length; i += 1) {
-    if (gray[i] >= 128) continue;
-    const column = i % width;
-    if (first === null || column < first) first = column;
-    if (last === null || column > last) last = column;
+  for (let y = top; y < bottom; y += 1) {
+    for (let x = left; x < right; x += 1) {
+      if (gray[y * width + x] >= 128) continue;
+      if (first === null || x < first) first = x;
+      if (last === null || x > last) last = x;
+    }
   }
-  return first === null ? null : { first, last };
+  return first === null ? null : { first: first - left, last: last - left };
 }

@@ -10,7 +10,7 @@ export const KEYS = {
 };
 
 // The element reference in a WebDriver answer.
-const ELEMENT = 'element-6066-11e4-a52f-4a5b0d1f0b5f';
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 export class WebDriverSession {
   // Opens a session at the driver of url with capabilities; resolves to the session.

@@ -7,7 +7,7 @@
 // found by the roles and names WebDriver computes.
 
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -19,12 +19,27 @@ export const name = 'webkit';
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // WebKitGTK takes the page's language from the C library's locale: 'C' gives "C".
-export async function launch({ languages }) {
+// launch({ languages, profile }): profile is a folder for the browser's data (its service
+// workers and caches among them), kept between launches.
+export async function launch({ languages, profile }) {
   const [first] = languages;
   const display = await startDisplay();
   const port = await freePort();
+  const folder = mkdtempSync(join(tmpdir(), 'passplot-webkit-'));
+  // Classic scrollbars, which take room, as GTK draws them with overlay scrolling off.
+  mkdirSync(join(folder, 'config', 'gtk-3.0'), { recursive: true });
+  writeFileSync(join(folder, 'config', 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-overlay-scrolling = false\n');
+  const data = profile ?? join(folder, 'profile');
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: display.display, LANG: isLanguageTag(first) ? posixLocale(first) : `${first}.UTF-8`, TZ: 'UTC' },
+    env: {
+      ...process.env,
+      DISPLAY: display.display,
+      LANG: isLanguageTag(first) ? posixLocale(first) : `${first}.UTF-8`,
+      TZ: 'UTC',
+      XDG_CONFIG_HOME: join(folder, 'config'),
+      XDG_DATA_HOME: join(data, 'data'),
+      XDG_CACHE_HOME: join(data, 'cache'),
+    },
     stdio: 'ignore',
   });
   const url = `http://127.0.0.1:${port}`;
@@ -40,18 +55,36 @@ export async function launch({ languages }) {
     }
   }
   await session.send('POST', '/window/rect', { width: 1400, height: 1000 });
-  const folder = mkdtempSync(join(tmpdir(), 'passplot-webkit-'));
   return {
-    async open(pageUrl, { width, height }) {
+    // Opens pageUrl in a frame of width x height; with topLevel, in the window itself (where a
+    // service worker may register, as it may not in a frame of another origin).
+    async open(pageUrl, { width, height }, { topLevel = false } = {}) {
       await session.send('POST', '/frame', { id: null });
+      if (topLevel) {
+        await session.navigate(pageUrl);
+        return tabOf(session, true);
+      }
       const host = join(folder, `frame-${width}x${height}.html`);
       writeFileSync(host, `<!doctype html><meta charset="utf-8"><body style="margin:0">
 <iframe src="${pageUrl}" style="display:block;border:0;width:${width}px;height:${height}px"></iframe>`);
       await session.navigate(pathToFileURL(host).href);
-      const frame = await session.find('iframe');
-      await session.send('POST', '/frame', { id: { 'element-6066-11e4-a52f-4a5b0d1f0b5f': frame } });
+      // Keys go to the frame's document only once a click has given the frame the focus: at
+      // its last pixel, where the page has nothing to click.
+      await session.send('POST', '/actions', {
+        actions: [{
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [
+            { type: 'pointerMove', x: width - 1, y: height - 1, origin: 'viewport' },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+          ],
+        }],
+      });
+      await session.send('POST', '/frame', { id: 0 });
       await waitForLoad(session);
-      return tabOf(session, pageUrl);
+      return tabOf(session, false);
     },
     async close() {
       await session.close().catch(() => {});
@@ -71,7 +104,7 @@ async function waitForLoad(session) {
 
 const CANDIDATES = { status: 'output, [role=status]', button: 'button', textbox: 'input', alertdialog: 'dialog' };
 
-const tabOf = (session) => ({
+const tabOf = (session, topLevel) => ({
   evaluate: (fn, ...args) => session.evaluate(fn, ...args),
   click: (selector) => session.click(selector),
   keys: (keys) => session.keys(keys),
@@ -85,11 +118,10 @@ const tabOf = (session) => ({
     return found.length === 1 ? found[0] : null;
   },
   async screenshot(selector) {
-    if (selector) return session.screenshot(selector);
+    if (selector || topLevel) return session.screenshot(selector);
     await session.send('POST', '/frame/parent', {});
     const shot = await session.screenshot('iframe');
-    const frame = await session.find('iframe');
-    await session.send('POST', '/frame', { id: { 'element-6066-11e4-a52f-4a5b0d1f0b5f': frame } });
+    await session.send('POST', '/frame', { id: 0 });
     return shot;
   },
   // WebKitWebDriver passes on none of the console's messages.

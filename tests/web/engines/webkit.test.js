@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import * as engine from './webkit.js';
-import { checkEngine } from './checks.js';
+import { CONSOLE, REOPENED, checkEngine } from './checks.js';
 
-checkEngine(engine);
+checkEngine(engine, {
+  [CONSOLE]: 'WebKitWebDriver passes on none of the console\'s messages (no BiDi), and MiniBrowser under '
+    + 'automation writes none out; a script error shows in the other checks as a window not built',
+  [REOPENED]: 'MiniBrowser under automation keeps a session\'s website data in memory only: a new '
+    + 'session has no service worker of the one before',
+});
