@@ -38,7 +38,7 @@ echo "The page's tests in Chromium: $((SECONDS - start)) s"
 
 start=$SECONDS
 engines=()
-for engine in ${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}; do engines+=("engines/$engine.test.js"); done
+for engine in ${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}; do engines+=("engines/$engine.check.js"); done
 node --test --test-reporter=spec "${engines[@]}" || status=$?
 echo "The checks in every engine (${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}): $((SECONDS - start)) s"
 exit "$status"

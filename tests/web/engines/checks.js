@@ -302,17 +302,18 @@ export function checkEngine(engine, limits = {}) {
           await expectResults(tab, ACROSS_MIDNIGHT.results);
         });
 
-        // Each hour of the day as the control draws it: a field's ink ends where that of the
-        // same control with all the room it asks for ends. Every hour at the window's size and
-        // on a phone, the hours of two digits (in either clock) at the larger sizes.
+        // The times of the day as the control draws them: a field's ink ends where that of the
+        // same control with all the room it asks for ends. The hours of two digits in either
+        // clock, before and after noon (the digits of a font for the screen are all as wide).
+        const hours = [0, 10, 11, 12, 20, 22, 23, 9];
         for (const size of SIZES) {
-          const hours = size === WINDOW || size === PHONE ? [...Array(24).keys()] : [0, 10, 11, 12, 20, 22, 23];
-          check(`${named}: every time of the day whole in the time fields at ${size.width} x ${size.height}`, async () => {
+          check(`${named}: the widest times of the day whole in the time fields at ${size.width} x ${size.height}`, async () => {
             const tab = await openWindow(browser, singleFileUrl, size);
             const cut = [];
             for (let i = 0; i < hours.length; i += 2) {
               const times = hours.slice(i, i + 2).map((hour) => `${String(hour).padStart(2, '0')}:58`);
               const inks = [];
+              let wholeWidths;
               for (const width of ['', 'max-content']) {
                 // Drawn over the caption beside it, where it is wider than its place.
                 const boxes = await tab.evaluate((values, w) => values.map((value, n) => {
@@ -325,10 +326,13 @@ export function checkEngine(engine, limits = {}) {
                 }), times, width);
                 const png = await tab.screenshot();
                 inks.push(boxes.map((box) => inkColumns(png, box)));
+                wholeWidths = boxes.map((box) => Math.round(box.width));
               }
               for (const [n, time] of times.entries()) {
                 const [field, whole] = [inks[0][n], inks[1][n]];
-                if (!field || field.last < whole.last - 1) cut.push(`${time}: ink to ${field?.last}, whole to ${whole?.last}`);
+                // A picture with no room after the ink of the whole time is no picture of it.
+                assert.ok(whole && whole.last < wholeWidths[n] - 2, `${time} drawn with room after it`);
+                if (!field || field.last < whole.last - 1) cut.push(`${time}: ink to ${field?.last}, whole to ${whole.last}`);
               }
             }
             assert.deepEqual(cut, []);

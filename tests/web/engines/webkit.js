@@ -6,7 +6,7 @@
 // page is shown in a frame of the size asked for, in a page of its own around it. Results are
 // found by the roles and names WebDriver computes.
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -54,12 +54,13 @@ export async function launch({ languages, profile }) {
       await new Promise((resolve) => { setTimeout(resolve, 100); });
     }
   }
-  await session.send('POST', '/window/rect', { width: 1400, height: 1000 });
   return {
     // Opens pageUrl in a frame of width x height; with topLevel, in the window itself (where a
     // service worker may register, as it may not in a frame of another origin).
     async open(pageUrl, { width, height }, { topLevel = false } = {}) {
       await session.send('POST', '/frame', { id: null });
+      // A window just larger than the frame (and its toolbar): its pictures are read pixel by pixel.
+      await session.send('POST', '/window/rect', { width: Math.max(width, 460) + 20, height: height + 120 });
       if (topLevel) {
         await session.navigate(pageUrl);
         return tabOf(session, true);
@@ -119,10 +120,13 @@ const tabOf = (session, topLevel) => ({
   },
   async screenshot(selector) {
     if (selector || topLevel) return session.screenshot(selector);
+    // The window's picture cut to the frame at its top left (a picture of the frame element
+    // alone comes out black at times).
+    const { width, height } = await session.evaluate(() => ({ width: innerWidth, height: innerHeight }));
     await session.send('POST', '/frame/parent', {});
-    const shot = await session.screenshot('iframe');
+    const shot = await session.screenshot();
     await session.send('POST', '/frame', { id: 0 });
-    return shot;
+    return execFileSync('convert', ['png:-', '-crop', `${width}x${height}+0+0`, '+repage', 'png:-'], { input: shot });
   },
   // WebKitWebDriver passes on none of the console's messages.
   messages: null,
