@@ -83,6 +83,11 @@ const errorBoxOpen = (tab) => tab.evaluate(() => document.getElementById('error-
 export const CONSOLE = 'no script error and no warning on the console: the single file and the hosted folder';
 export const REOPENED = 'offline: the hosted folder opens and computes after the browser was closed and opened again';
 
+export const separatorsTitle = (languages) => {
+  const { separator, other } = LANGUAGES.find((l) => l.languages.join() === languages.join());
+  return `${languages.join(', ')}: "${separator}" is the separator, "${other}" is refused after the first four results`;
+};
+
 // Registers the checks of engine; limits[title] is the reason why the engine's driver cannot
 // make the check of that title, which is then listed as skipped with it.
 export function checkEngine(engine, limits = {}) {
@@ -212,10 +217,19 @@ export function checkEngine(engine, limits = {}) {
         let paintTiming = false;
         for (let i = 0; i < 5; i += 1) {
           const tab = await openWindow(browser, singleFileUrl, WINDOW);
-          drawn.push(await until(tab, 'the first paint with content, or the load', () =>
-            performance.getEntriesByName('first-contentful-paint')[0]?.startTime
-              ?? (performance.getEntriesByType('navigation')[0]?.loadEventEnd || null)));
-          paintTiming = await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+          // The first paint with content where the engine reports it within 3 s (WebKitGTK
+          // reports none in a frame), else the end of the load.
+          const { paint, load } = await tab.evaluate(() => new Promise((resolve) => {
+            const load = () => performance.getEntriesByType('navigation')[0]?.loadEventEnd;
+            const found = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+            const start = performance.now();
+            (function poll() {
+              if (found() !== undefined || performance.now() - start > 3000) resolve({ paint: found(), load: load() });
+              else setTimeout(poll, 20);
+            }());
+          }));
+          paintTiming = paint !== undefined;
+          drawn.push(paint ?? load);
         }
         const tab = await openWindow(browser, singleFileUrl, WINDOW);
         // Batches of clicks: some engines' clocks are coarse (Firefox's in whole milliseconds).
@@ -273,7 +287,7 @@ export function checkEngine(engine, limits = {}) {
         before(async () => { browser = await engine.launch({ languages }); });
         after(() => browser?.close());
 
-        check(`${named}: "${separator}" is the separator, "${other}" is refused after the first four results`, async () => {
+        check(separatorsTitle(languages), async () => {
           const tab = await openWindow(browser, singleFileUrl, WINDOW);
           const listed = await tab.evaluate(() => [...navigator.languages]);
           assert.deepEqual(listed.slice(0, languages.length), languages, 'the languages the browser lists');
