@@ -21,8 +21,9 @@
 #            real program run under qemu-user. PASSPLOT_SKIP_ARM64=1 leaves it out;
 #   web      the core in WebAssembly (build-web/), with MPFR and GMP for it built once from
 #            Debian's sources into the cache: its tests and the cross-build check under node,
-#            the page's two offline files, then the page's tests in Debian's Chromium
-#            (tests/web/run.sh). PASSPLOT_SKIP_WEB=1 leaves it out;
+#            the page's two offline files, then the page's tests in Debian's Chromium and
+#            its checks in Chromium, Firefox ESR and WebKitGTK (tests/web/run.sh).
+#            PASSPLOT_SKIP_WEB=1 leaves it out;
 #   debian13 Debian 13 ("trixie"): two roots made once with Debian's mmdebstrap into the cache
 #            (tools/debian13.sh roots), then the release preset in a clean clone in a copy of the
 #            one with the test set, and the package of build/ installed in a copy of the one
@@ -102,10 +103,10 @@ if [ -z "${PASSPLOT_SKIP_WEB:-}" ]; then
   echo "== MPFR and GMP for WebAssembly (cached)"
   bash tools/build-mpfr.sh wasm --jobs "$jobs"
   stage_done "MPFR for WebAssembly (once per machine)"
-  echo "== The core in WebAssembly, its tests under node, the page in Chromium (build-web/)"
+  echo "== The core in WebAssembly, its tests under node, the page in Chromium, Firefox and WebKit (build-web/)"
   cmake --workflow --preset web
   bash tests/web/run.sh
-  stage_done "web (build-web/, Chromium)"
+  stage_done "web (build-web/, Chromium, Firefox, WebKit)"
 fi
 
 if [ -z "${PASSPLOT_SKIP_DEBIAN13:-}" ]; then

@@ -60,7 +60,18 @@ POLICY = {
     "base-uri": ["'none'"],
     "form-action": ["'none'"],
 }
-HOSTED_POLICY = {"img-src": ["'self'"], "manifest-src": ["'self'"], "worker-src": ["'self'"]}
+# The manifest has a directive of its own (manifest-src) only in some engines, and WebKit reports
+# it as unrecognised; so the hosted page allows its own folder by default-src, which is where
+# manifest-src falls back to, and names every other fetch directive: nothing else falls back.
+HOSTED_POLICY = {
+    "default-src": ["'self'"],
+    "img-src": ["'self'"],
+    "worker-src": ["'self'"],
+    "child-src": ["'none'"],
+    "frame-src": ["'none'"],
+    "media-src": ["'none'"],
+    "object-src": ["'none'"],
+}
 
 
 def fail(message):

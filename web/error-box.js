@@ -17,4 +17,7 @@ export function withFullStop(message) {
 export function showError(dialog, message) {
   dialog.querySelector('#error-message').textContent = withFullStop(message);
   dialog.showModal();
+  // OK has the focus, as the box's one button, so that Enter and Space close it: a browser may
+  // give a dialog's first focus to a text that scrolls (Firefox does to the message).
+  dialog.querySelector('.ok').focus();
 }

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-import { widestTimeText } from './time-field.js';
-
 // A label's text drawn whole inside the label's fixed box: broken into lines at spaces, and drawn
 // a little smaller where that is what it takes. Only where no size keeps every word whole is a
 // word broken inside, so that "-9,22337203685478E18" in a label 48 wide reads as three lines
@@ -31,22 +29,34 @@ function fits(label, text) {
   return text.scrollWidth <= text.clientWidth && text.offsetHeight <= label.clientHeight;
 }
 
-// Sizes the text of the time fields so that the widest time of the day fits them, both alike:
-// the largest of the sizes above, or the smallest, cut, where none does. The browser tells
-// nothing of the room its time text takes, so the text is measured apart, with a pixel's gap on
-// each side of the hour, the minute and the day half.
+// Sizes the text of the time fields so that every time of the day fits them as the browser draws
+// it in its own time control, both fields alike: the largest of the sizes above, or the
+// smallest, cut, where none does. The control's parts (hour, minute, day half, their gaps) are
+// the browser's own, in its own time format, and are not measurable inside the field; so a
+// hidden copy of the field, as wide as its content asks, is measured at each hour (hh:58, the
+// widest minute).
 export function fitTimes(fields) {
-  const canvas = document.createElement('canvas').getContext('2d');
-  const style = getComputedStyle(fields[0]);
-  const room = fields[0].clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 6;
-  const size = parseFloat(getComputedStyle(fields[0].parentElement).fontSize);
-  const widthAt = (share) => (text) => {
-    canvas.font = `${size * share}px ${style.fontFamily}`;
-    return canvas.measureText(text).width;
+  const [field] = fields;
+  const probe = field.cloneNode();
+  probe.removeAttribute('id');
+  probe.removeAttribute('aria-label');
+  probe.tabIndex = -1;
+  probe.inert = true;
+  probe.style.width = 'max-content';
+  probe.style.visibility = 'hidden';
+  field.after(probe);
+  const widthAt = (share, time) => {
+    probe.style.fontSize = `${share}em`;
+    probe.value = time;
+    return probe.getBoundingClientRect().width;
   };
-  const text = widestTimeText(widthAt(1));
-  const share = SHARES.find((s) => widthAt(s)(text) <= room) ?? SHARES.at(-1);
-  for (const field of fields) field.style.fontSize = `${share}em`;
+  const times = Array.from({ length: 24 }, (_, hour) => `${String(hour).padStart(2, '0')}:58`);
+  const widths = times.map((time) => widthAt(SHARES[0], time));
+  const widest = times[widths.indexOf(Math.max(...widths))];
+  const room = field.getBoundingClientRect().width;
+  const share = SHARES.find((s) => widthAt(s, widest) <= room) ?? SHARES.at(-1);
+  probe.remove();
+  for (const each of fields) each.style.fontSize = `${share}em`;
 }
 
 // Fits every label and time field of form now, and again whenever the window's size or its

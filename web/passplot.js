@@ -7,11 +7,12 @@
 import { EDITS, RESULT_LABELS, TIME_EDITS, loadCore } from './core.js';
 import { showError } from './error-box.js';
 import { fitText, keepFitted } from './fit.js';
+import { browserLanguage } from './language.js';
 import { dayFraction, keepATime, minuteOf, minuteOfDay, setMinute } from './time-field.js';
 import { buildWindow } from './window.js';
 
 // The separator of the browser's language, read once: "." in en-US, "," in ru-RU.
-const decimalSeparator = new Intl.NumberFormat(navigator.language)
+const decimalSeparator = new Intl.NumberFormat(browserLanguage)
   .formatToParts(0.5)
   .find((part) => part.type === 'decimal').value;
 

@@ -32,14 +32,6 @@ export function dayFraction(field) {
   return minuteOf(field) / MINUTES_PER_DAY;
 }
 
-// The widest text the browser's time format gives a time of the day ("22:58", "10:58 PM"), as
-// far as Intl tells it: the field itself shows the same hours and minutes, hours with two digits.
-export function widestTimeText(measure) {
-  const format = new Intl.DateTimeFormat(navigator.language, { hour: '2-digit', minute: '2-digit' });
-  const texts = Array.from({ length: 24 }, (_, hour) => format.format(new Date(2000, 0, 1, hour, 58)));
-  return texts.reduce((widest, text) => (measure(text) > measure(widest) ? text : widest));
-}
-
 // Keeps field holding a time: what the user sets is remembered, and a field left empty shows
 // the last time again.
 export function keepATime(field) {

@@ -72,14 +72,17 @@ export function buildWindow(layout, form) {
 }
 
 // A result is read as its name and its number ("Курс цели 16"): named by a hidden text and by
-// itself. It is not a live region of its own; the page announces the changes of a click once.
+// its own text box (not by itself, which Firefox reads as no text). It is not a live region of
+// its own; the page announces the changes of a click once.
 function nameResult(output, name) {
   const hidden = document.createElement('span');
   hidden.id = `${output.id}-name`;
   hidden.hidden = true;
   hidden.textContent = name;
   output.before(hidden);
-  output.setAttribute('aria-labelledby', `${hidden.id} ${output.id}`);
+  const text = output.querySelector('.text');
+  text.id = `${output.id}-text`;
+  output.setAttribute('aria-labelledby', `${hidden.id} ${text.id}`);
   output.setAttribute('aria-live', 'off');
 }
 

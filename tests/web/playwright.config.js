@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page in Debian's Chromium, headless, served from 127.0.0.1. No browser is downloaded.
+// The page in Debian's Chromium, headless, served from 127.0.0.1. No browser is downloaded. (The
+// checks in every engine, Chromium among them, are engines/, run by node's test runner.)
 // Each project is a browser language: Playwright's locale gives the page its language (and so
 // its decimal separator), LANGUAGE gives Chromium's own, which its time fields are shown in.
 
@@ -13,6 +14,9 @@ const inLanguage = (language) => ({
   locale: language,
   launchOptions: {
     executablePath: '/usr/bin/chromium',
+    // Scrollbars shown, and taking room, as a desktop shows them: Playwright hides them in
+    // headless Chromium, where a page that scrolls by a pixel would then pass unseen.
+    ignoreDefaultArgs: ['--hide-scrollbars'],
     env: { ...process.env, LANGUAGE: language.replace('-', '_') },
   },
 });

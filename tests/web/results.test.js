@@ -7,7 +7,7 @@
 import { existsSync } from 'node:fs';
 import { expect, test } from '@playwright/test';
 import {
-  BEFORE_ANY_CLICK, RESULTS_OF_DEFAULTS, calculate, expectResults, field, openWindow, overflowText, timeField,
+  ACROSS_MIDNIGHT, BEFORE_ANY_CLICK, RESULTS_OF_DEFAULTS, calculate, expectResults, field, openWindow, overflowText, timeField,
 } from './support.js';
 
 test('the page computes with the WebAssembly core where it is built, else with the stand-in', async ({ page }) => {
@@ -114,11 +114,7 @@ const EXAMPLES = [
     fields: { Edit7: '200' },
     results: ['9', '44', '16', '10', '-7', '33', overflowText(','), overflowText(',')],
   },
-  {
-    what: 'times on both sides of midnight are not joined',
-    times: ['23:58', '00:00'],
-    results: ['9', '44', '45', '13', '11', '15', '-36', '126'],
-  },
+  { what: 'times on both sides of midnight are not joined', ...ACROSS_MIDNIGHT },
 ];
 
 for (const { what, fields = {}, times, results } of EXAMPLES) {

@@ -2,26 +2,43 @@
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the browser page's tests in Debian's Chromium, headless. Installs what is missing first:
-# Chromium with its language files (its time fields take their format from them), Node and npm,
-# and the test runner from package-lock.json. No browser is downloaded.
+# Runs the browser page's tests: first the page's own tests in Debian's Chromium with Playwright
+# (*.test.js here), then the checks of every engine (engines/), each engine in a process of its
+# own, all at once: Chromium through Playwright, Firefox ESR through puppeteer-core over
+# WebDriver BiDi, and WebKitGTK's MiniBrowser through WebKitWebDriver on an X display of its own.
+# Installs what is missing first: the browsers with their language files (their time fields take
+# their format from them), WebKitWebDriver, Xvfb, ImageMagick (which reads the screenshots),
+# Node and npm, and the drivers from package-lock.json. No browser is downloaded.
 #   bash tests/web/run.sh [playwright test arguments]     e.g. --project ru-RU, -g "Tab"
+#   PASSPLOT_WEB_ENGINES="firefox webkit" bash tests/web/run.sh    only these engines' checks
 # Exits non-zero when a test fails.
 
 set -euo pipefail
 cd "$(dirname "$0")"
 
 missing=()
-[ -x /usr/bin/chromium ] || missing+=(chromium)
-dpkg-query -W -f='${Status}' chromium-l10n 2>/dev/null | grep -q 'ok installed' || missing+=(chromium-l10n)
+for package in chromium chromium-l10n firefox-esr firefox-esr-l10n-ru webkit2gtk-driver xvfb imagemagick; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
 command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 npm ci --no-audit --no-fund
-npx playwright test "$@"
+
+status=0
+start=$SECONDS
+npx playwright test "$@" || status=$?
+echo "The page's tests in Chromium: $((SECONDS - start)) s"
+
+start=$SECONDS
+engines=()
+for engine in ${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}; do engines+=("engines/$engine.check.js"); done
+node --test --test-reporter=spec "${engines[@]}" || status=$?
+echo "The checks in every engine (${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}): $((SECONDS - start)) s"
+exit "$status"
