@@ -43,11 +43,12 @@ export const FIRST_FOUR_WRITTEN = [...RESULTS_OF_DEFAULTS.slice(0, 4), ...BEFORE
 // The text of a result at any scale: most negative 64-bit integer, in the exponent form.
 export const overflowText = (separator) => `-9${separator}22337203685478E18`;
 
-// Opens the page with the clock at time (local time, the tests' time zone being UTC); by
-// default 16:39, so that the observation times are 16:39 and 16:41 as in the desktop's tests.
-export async function openWindow(page, time = '2026-03-01T16:39:20Z') {
+// Opens the page (at address, index.html by default) with the clock at time (local time, the
+// tests' time zone being UTC); by default 16:39, so that the observation times are 16:39 and
+// 16:41 as in the desktop's tests.
+export async function openWindow(page, time = '2026-03-01T16:39:20Z', address = 'index.html') {
   await page.clock.setFixedTime(new Date(time));
-  await page.goto('index.html');
+  await page.goto(address);
   await expect(calculate(page)).toBeVisible();
 }
 
