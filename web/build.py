@@ -11,8 +11,9 @@ Usage: build.py [--core DIR] [--version VERSION] [--output DIR]
 
 Writes
   passplot-<version>.html      one self-contained file: the script (web/*.js bundled with the
-                               core by esbuild), the styles, the window's definition and the
-                               WebAssembly (base64) inside. It works opened from disk; its
+                               core by esbuild, and web/palette.js, run first in the head),
+                               the styles, the window's definition and the WebAssembly (base64)
+                               inside. It works opened from disk; its
                                Content-Security-Policy allows those inline parts alone and no
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
