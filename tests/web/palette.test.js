@@ -12,6 +12,9 @@ import { expect, test } from '@playwright/test';
 import { LEGIBLE, PALETTES, brightestPixel, contrast, luminance, rgb } from './light.js';
 import { RESULTS_OF_DEFAULTS, calculate, errorBox, expectResults, field, layout, openWindow, timeField } from './support.js';
 
+// Each test opens its own page: they run side by side.
+test.describe.configure({ mode: 'parallel' });
+
 const folder = fileURLToPath(new URL('../../build-web/screenshots/', import.meta.url));
 
 // The name each palette is shown and heard by, and the window's colour the browser's bar takes.
