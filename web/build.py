@@ -11,8 +11,9 @@ Usage: build.py [--core DIR] [--version VERSION] [--output DIR]
 
 Writes
   passplot-<version>.html      one self-contained file: the script (web/*.js bundled with the
-                               core by esbuild), the styles, the window's definition and the
-                               WebAssembly (base64) inside. It works opened from disk; its
+                               core by esbuild, and web/palette.js, run first in the head),
+                               the styles, the window's definition and the WebAssembly (base64)
+                               inside. It works opened from disk; its
                                Content-Security-Policy allows those inline parts alone and no
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
@@ -46,6 +47,8 @@ ICON = REPO / "dist" / "passplot.svg"
 # The PNG icons: 192 and 512 for the manifest (what Android's home screen asks for), 180 for
 # iOS's home screen (apple-touch-icon).
 ICON_SIZES = (180, 192, 512)
+# The page's styles, put into it in this order.
+STYLES = ("palette.css", "passplot.css")
 
 # What the page may load: its own inline parts (by their SHA-256) and, compiled from them, the
 # WebAssembly; nothing from anywhere else. The hosted page may also register its service worker
@@ -127,22 +130,36 @@ def policy(scripts, styles, extra):
     return "; ".join(f"{name} {' '.join(values)}" for name, values in parts.items())
 
 
+def palette_script():
+    """web/palette.js, minified: the classic script of the page's head that sets the palette
+    before the body is drawn."""
+    script = run("esbuild", str(WEB / "palette.js"), "--minify", "--charset=utf8",
+                 "--legal-comments=none", "--log-level=warning")
+    if "</script" in script.lower():
+        fail("web/palette.js holds '</script'")
+    return script.strip()
+
+
 def page(script, wasm, hosted_head="", hosted_scripts=()):
     """index.html with everything it loads put inside it."""
     html = (WEB / "index.html").read_text(encoding="utf-8")
-    css = (WEB / "passplot.css").read_text(encoding="utf-8")
+    # The palettes' table first: the page's rules read its roles.
+    css = "\n".join((WEB / name).read_text(encoding="utf-8") for name in STYLES)
     if "</style" in css.lower():
-        fail("passplot.css holds '</style'")
+        fail("web/*.css holds '</style'")
+    head_script = palette_script()
     # "</" cannot end the element inside JSON text written as "<\/".
     layout = json.dumps(json.loads((WEB / "layout.json").read_text(encoding="utf-8")),
                         ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
     scripts = [script, *hosted_scripts]
-    csp = policy(scripts, [css], HOSTED_POLICY if hosted_head else {})
+    csp = policy([head_script, *scripts], [css], HOSTED_POLICY if hosted_head else {})
     replacements = [
         ('<meta charset="utf-8">',
          '<meta charset="utf-8">\n'
          f'  <meta http-equiv="Content-Security-Policy" content="{csp}">'),
+        ('<link rel="stylesheet" href="palette.css">\n  ', ""),
         ('<link rel="stylesheet" href="passplot.css">', f"<style>{css}</style>{hosted_head}"),
+        ('<script src="palette.js"></script>', f"<script>{head_script}</script>"),
         ('<script type="module" src="passplot.js"></script>',
          f'<script type="application/json" id="passplot-layout">{layout}</script>\n'
          f'  <script type="application/octet-stream" id="passplot-core-wasm">'
@@ -163,7 +180,18 @@ def icons(folder):
             "--output", str(folder / f"passplot-{size}.png"), str(ICON))
 
 
+def day_colors():
+    """The roles of the day palette, as web/palette.css gives them: {"--page": "#e8e8e8", ...}."""
+    css = (WEB / "palette.css").read_text(encoding="utf-8")
+    row = re.search(r':root\[data-palette="day"\] \{(.*?)\}', css, re.S)
+    if not row:
+        fail('web/palette.css has no :root[data-palette="day"] row')
+    return dict(re.findall(r"(--[\w-]+):\s*([^;]+);", row.group(1)))
+
+
 def manifest(title):
+    # Where a phone draws the page's colours before the page (its splash, its bar): day's.
+    day = day_colors()
     icons_list = [{"src": "passplot.svg", "sizes": "any", "type": "image/svg+xml"}]
     icons_list += [{"src": f"passplot-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
                    for size in ICON_SIZES if size != 180]
@@ -175,9 +203,15 @@ def manifest(title):
         "start_url": "./",
         "scope": "./",
         "display": "standalone",
-        "background_color": "#e8e8e8",
-        "theme_color": "#f0f0f0",
+        "background_color": day["--page"],
+        "theme_color": day["--window"],
         "icons": icons_list,
+        # A home screen's menu of the icon offers the page in the night palette.
+        "shortcuts": [{
+            "name": "Ночь",
+            "url": "./?palette=night",
+            "icons": [icon for icon in icons_list if icon["sizes"] == "192x192"],
+        }],
     }
 
 
@@ -190,8 +224,7 @@ def hosted_folder(folder, script, wasm, version):
         encoding="utf-8")
     head = ('\n  <link rel="manifest" href="manifest.webmanifest">'
             '\n  <link rel="icon" href="passplot.svg" type="image/svg+xml">'
-            '\n  <link rel="apple-touch-icon" href="passplot-180.png">'
-            '\n  <meta name="theme-color" content="#f0f0f0">')
+            '\n  <link rel="apple-touch-icon" href="passplot-180.png">')
     register = (WEB / "offline" / "register.js").read_text(encoding="utf-8").strip()
     (folder / "index.html").write_bytes(page(script, wasm, head, [register]))
 

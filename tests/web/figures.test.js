@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How fast and how light the page is, measured in this Chromium on this machine, and printed:
-// the WebAssembly core's click, the single file's time from opening to the window drawn, and
-// the single file's size.
+// the WebAssembly core's click, the single file's time from opening to the window drawn, the
+// single file's size, and a switch of the palette.
 
 import { expect, test } from '@playwright/test';
 import { existsSync } from 'node:fs';
@@ -106,4 +106,49 @@ test.describe('the single file', () => {
     console.log(`figure: the single file: ${size} bytes (${(size / 1e6).toFixed(3)} MB)`);
     expect(size).toBeLessThanOrEqual(1_500_000);
   });
+});
+
+// A new palette restyles the whole page: its work, from the choice to the page restyled and
+// laid out again, fits within one frame of a 60 Hz screen. Printed beside it, from the choice
+// to the next frame drawn, for a new palette and for the palette in force, which changes
+// nothing: the same wait for the frame in both.
+test('switching the palette takes less than one frame, 16 ms, the median of 60', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  // Opened without openWindow's fixed clock, which would make performance.now() count whole
+  // milliseconds.
+  await page.goto('index.html');
+  await calculate(page).click();
+  const figures = await page.evaluate(async (count) => {
+    const choices = [...document.querySelectorAll('.palette-switch input')];
+    const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    const choose = (choice) => {
+      const start = performance.now();
+      choice.click();
+      getComputedStyle(document.getElementById('Label8')).color;
+      document.body.getBoundingClientRect();
+      return start;
+    };
+    const times = { work: [], drawn: [], unchanged: [] };
+    for (let i = 1; i <= count; i += 1) {
+      const choice = choices[i % choices.length];
+      await nextFrame();
+      const start = choose(choice);
+      times.work.push(performance.now() - start);
+      await nextFrame();
+      times.drawn.push(performance.now() - start);
+      await nextFrame();
+      const again = choose(choice);
+      await nextFrame();
+      times.unchanged.push(performance.now() - again);
+    }
+    return { ...times, palette: document.documentElement.dataset.palette };
+  }, 60);
+  expect(figures.palette).toBe('day');  // 60 choices round the three
+  const work = median(figures.work);
+  const drawn = median(figures.drawn);
+  const unchanged = median(figures.unchanged);
+  console.log(`figure: switching the palette, median of 60: ${ms(work)} from the choice to the page ` +
+    `restyled and laid out (slowest ${ms(Math.max(...figures.work))}); to the next frame drawn ${ms(drawn)}, ` +
+    `against ${ms(unchanged)} for the palette in force (${(drawn / unchanged).toFixed(2)}×); ${load()}`);
+  expect(work).toBeLessThan(16);
 });

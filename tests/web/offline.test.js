@@ -57,6 +57,19 @@ test.describe('the single file', () => {
     expect(seen.errors).toEqual([]);
   });
 
+  // The palette's script runs in the page's head, allowed by its hash like the others.
+  test('opened from disk with ?palette=night, it is drawn at night and requests nothing more', async ({ page }) => {
+    const seen = record(page);
+    const night = `${singleFileUrl}?palette=night`;
+    await open(page, night);
+    await expect(page.locator('html')).toHaveAttribute('data-palette', 'night');
+    await expect(page.locator('meta[name="theme-color"]')).toHaveAttribute('content', '#000');
+    await expectComputes(page);
+    await page.waitForLoadState('networkidle');
+    expect(seen.requests).toEqual([night]);
+    expect(seen.errors).toEqual([]);
+  });
+
   test('its Content-Security-Policy allows no connection and nothing from elsewhere', async ({ page }) => {
     await open(page, singleFileUrl);
     const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
@@ -93,6 +106,10 @@ test.describe('the hosted folder', () => {
       const manifest = JSON.parse(data);
       expect(manifest).toMatchObject({ name: 'Расхождение с целью в море', short_name: 'passplot', display: 'standalone' });
       expect(manifest.icons.map((icon) => icon.sizes)).toEqual(expect.arrayContaining(['192x192', '512x512']));
+      // The home screen's menu of the icon: the page at night.
+      expect(manifest.shortcuts).toEqual([
+        { name: 'Ночь', url: './?palette=night', icons: [{ src: 'passplot-192.png', sizes: '192x192', type: 'image/png' }] },
+      ]);
       await expect.poll(async () => (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors,
         { timeout: 10_000 }).toEqual([]);
     } finally {
@@ -117,9 +134,14 @@ test.describe('the hosted folder', () => {
     await page.reload();
     await expect(calculate(page)).toBeVisible();
     await expectComputes(page);
-    // The start URL (the folder itself) opens too, as from a home screen.
+    // The start URL (the folder itself) opens too, as from a home screen, and so does its
+    // night shortcut.
     await page.goto(server.url);
     await expect(calculate(page)).toBeVisible();
+    await calculate(page).click();
+    await expectResults(page, RESULTS_OF_DEFAULTS);
+    await page.goto(`${server.url}?palette=night`);
+    await expect(page.locator('html')).toHaveAttribute('data-palette', 'night');
     await calculate(page).click();
     await expectResults(page, RESULTS_OF_DEFAULTS);
     expect(seen.errors).toEqual([]);

@@ -9,11 +9,12 @@ import { FIELDS, RESULTS } from './window-texts.js';
 
 export * from './window-texts.js';
 
-// Opens the page with the clock at time (local time, the tests' time zone being UTC); by
-// default 16:39, so that the observation times are 16:39 and 16:41 as in the desktop's tests.
-export async function openWindow(page, time = '2026-03-01T16:39:20Z') {
+// Opens the page (at address, index.html by default) with the clock at time (local time, the
+// tests' time zone being UTC); by default 16:39, so that the observation times are 16:39 and
+// 16:41 as in the desktop's tests.
+export async function openWindow(page, time = '2026-03-01T16:39:20Z', address = 'index.html') {
   await page.clock.setFixedTime(new Date(time));
-  await page.goto('index.html');
+  await page.goto(address);
   await expect(calculate(page)).toBeVisible();
 }
 
