@@ -17,6 +17,33 @@ constexpr int limb_count = extended::precision / GMP_NUMB_BITS;
 static_assert(limb_count * GMP_NUMB_BITS == extended::precision,
               "the significand fills whole limbs: 1 of 64 bits or 2 of 32");
 
+// While alive: MPFR computes in the format's exponent range, whatever range the thread was
+// left in by the caller (or by any other library in the process); when it goes, the thread's
+// range and MPFR's flags are given back exactly as they were, so that the caller sees none of
+// the overflows, underflows and inexact results raised meanwhile. Every operation below makes
+// one before its first MPFR call. Precision and rounding are no state: each number has the
+// format's precision and each call rounds to nearest, said explicitly.
+class format_range {
+ public:
+  format_range() noexcept
+      : saved_min_(mpfr_get_emin()), saved_max_(mpfr_get_emax()), saved_flags_(mpfr_flags_save()) {
+    mpfr_set_emin(extended::min_exponent);
+    mpfr_set_emax(extended::max_exponent);
+  }
+  ~format_range() {
+    mpfr_set_emin(saved_min_);
+    mpfr_set_emax(saved_max_);
+    mpfr_flags_restore(saved_flags_, MPFR_FLAGS_ALL);
+  }
+  format_range(const format_range&) = delete;
+  format_range& operator=(const format_range&) = delete;
+
+ private:
+  mpfr_exp_t saved_min_;
+  mpfr_exp_t saved_max_;
+  mpfr_flags_t saved_flags_;
+};
+
 // An MPFR number of the format's precision over limbs of its own, on the stack: an operand
 // made from an extended value, or the place an operation writes its result to.
 class mpfr_number {
@@ -57,18 +84,11 @@ class mpfr_number {
   mpfr_srcptr get() const noexcept { return value_; }
 
   // The result of the operation that wrote this number, rounded to the format. MPFR computed
-  // it in its own, far wider exponent range, correctly rounded to 64 bits there, and said in
-  // `ternary` which way it rounded; that is what lets an overflow, an underflow or a subnormal
-  // result be rounded once more without rounding twice.
+  // it in the format's exponent range (a format_range is alive), correctly rounded to 64 bits
+  // there, overflow and underflow included, and said in `ternary` which way it rounded; that is
+  // what lets a subnormal result be rounded once more to its fewer bits without rounding twice.
   extended result(int ternary) noexcept {
-    const mpfr_exp_t saved_min = mpfr_get_emin();
-    const mpfr_exp_t saved_max = mpfr_get_emax();
-    mpfr_set_emin(extended::min_exponent);
-    mpfr_set_emax(extended::max_exponent);
-    ternary = mpfr_check_range(value_, ternary, MPFR_RNDN);
     mpfr_subnormalize(value_, ternary, MPFR_RNDN);
-    mpfr_set_emin(saved_min);
-    mpfr_set_emax(saved_max);
     return to_extended();
   }
 
@@ -108,12 +128,14 @@ using unary_operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 using binary_operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 extended apply(unary_operation operation, const extended& x) noexcept {
+  const format_range range;
   const mpfr_number operand(x);
   mpfr_number result;
   return result.result(operation(result.get(), operand.get(), MPFR_RNDN));
 }
 
 extended apply(binary_operation operation, const extended& a, const extended& b) noexcept {
+  const format_range range;
   const mpfr_number first(a);
   const mpfr_number second(b);
   mpfr_number result;
@@ -123,6 +145,7 @@ extended apply(binary_operation operation, const extended& a, const extended& b)
 }  // namespace
 
 extended::extended(double x) noexcept {
+  const format_range range;
   mpfr_number value;
   // 53 bits into 64, and every double's exponent inside the format's: exact.
   mpfr_set_d(value.get(), x, MPFR_RNDN);
@@ -141,6 +164,7 @@ extended extended::from_integer(std::uint64_t n) noexcept {
 }
 
 extended::operator double() const noexcept {
+  const format_range range;
   const mpfr_number value(*this);
   return mpfr_get_d(value.get(), MPFR_RNDN);
 }
@@ -162,18 +186,21 @@ extended operator/(const extended& a, const extended& b) noexcept {
 }
 
 bool operator==(const extended& a, const extended& b) noexcept {
+  const format_range range;
   const mpfr_number x(a);
   const mpfr_number y(b);
   return mpfr_equal_p(x.get(), y.get()) != 0;
 }
 
 bool operator<(const extended& a, const extended& b) noexcept {
+  const format_range range;
   const mpfr_number x(a);
   const mpfr_number y(b);
   return mpfr_less_p(x.get(), y.get()) != 0;
 }
 
 bool operator<=(const extended& a, const extended& b) noexcept {
+  const format_range range;
   const mpfr_number x(a);
   const mpfr_number y(b);
   return mpfr_lessequal_p(x.get(), y.get()) != 0;
@@ -196,6 +223,7 @@ extended atan2(const extended& y, const extended& x) noexcept {
 }
 
 extended nearest_integer(const extended& x) noexcept {
+  const format_range range;
   const mpfr_number operand(x);
   mpfr_number result;
   // An integer next to a 64-bit value has at most 64 bits: exact.
@@ -204,6 +232,7 @@ extended nearest_integer(const extended& x) noexcept {
 }
 
 extended from_decimal(const char* text) noexcept {
+  const format_range range;
   mpfr_number result;
   return result.result(mpfr_strtofr(result.get(), text, nullptr, 10, MPFR_RNDN));
 }
