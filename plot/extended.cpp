@@ -8,6 +8,8 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include "plot/fp_environment.h"
+
 namespace plot {
 
 namespace {
@@ -144,7 +146,10 @@ extended apply(binary_operation operation, const extended& a, const extended& b)
 
 }  // namespace
 
+// MPFR converts from and to double with double operations: the guard keeps a caller's
+// denormals-are-zero, flush-to-zero or rounding mode from changing a subnormal double.
 extended::extended(double x) noexcept {
+  const fp_environment masked;
   const format_range range;
   mpfr_number value;
   // 53 bits into 64, and every double's exponent inside the format's: exact.
@@ -164,6 +169,7 @@ extended extended::from_integer(std::uint64_t n) noexcept {
 }
 
 extended::operator double() const noexcept {
+  const fp_environment masked;
   const format_range range;
   const mpfr_number value(*this);
   return mpfr_get_d(value.get(), MPFR_RNDN);

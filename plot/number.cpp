@@ -11,7 +11,6 @@
 
 #include "plot/conversion_error.h"
 #include "plot/extended.h"
-#include "plot/fp_environment.h"
 
 namespace plot {
 
@@ -189,9 +188,6 @@ std::optional<extended> extended_value(const scanned_number& number, std::string
 }  // namespace
 
 std::optional<double> try_number(std::string_view text, const number_format& format) noexcept {
-  // The reading ends in a conversion to double, which MPFR makes with double operations: a
-  // caller's flush-to-zero or rounding mode must not change a subnormal or a halfway result.
-  const fp_environment masked;
   const std::optional<scanned_number> scanned = scan(text, format.decimal_separator);
   if (!scanned) {
     return std::nullopt;

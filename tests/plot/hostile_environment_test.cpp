@@ -20,6 +20,7 @@
 #include "memory_form.h"
 #include "plot/click.h"
 #include "plot/conversion_error.h"
+#include "plot/extended.h"
 #include "plot/number.h"
 #include "seeded_clicks.inc"
 #include "tests/plot/click_cases.h"
@@ -360,7 +361,8 @@ TEST(HostileEnvironment, ClicksGiveTheCleanTextsAndLeaveTheStateAsItWas) {
   }
 }
 
-// The reading of a field, bit for bit, from inside every state.
+// The reading of a field, and the conversions between double and extended, bit for bit,
+// from inside every state.
 TEST(HostileEnvironment, NumbersReadTheSameBitsAndLeaveTheStateAsItWas) {
   const char* const texts[] = {"12.5",
                                "0.1",
@@ -382,12 +384,16 @@ TEST(HostileEnvironment, NumbersReadTheSameBitsAndLeaveTheStateAsItWas) {
                                "0.30000000000000004440892098500626"};
   for (const char* text : texts) {
     const std::optional<double> clean_value = plot::try_number(text, {"."});
+    const plot::extended exact = plot::from_decimal(text);
+    const double clean_double = static_cast<double>(exact);
     for (const hostile_state& state : hostile_states) {
       SCOPED_TRACE(testing::Message() << "\"" << text << "\", " << state.name);
       const caller_state clean = read_state();
       state.enter();
       const caller_state before = read_state();
       const std::optional<double> value = plot::try_number(text, {"."});
+      const double rounded = static_cast<double>(exact);
+      const plot::extended back(rounded);
       const caller_state after = read_state();
       write_state(clean);
       ASSERT_EQ(clean_value.has_value(), value.has_value());
@@ -395,6 +401,11 @@ TEST(HostileEnvironment, NumbersReadTheSameBitsAndLeaveTheStateAsItWas) {
         EXPECT_EQ(0, std::memcmp(&*clean_value, &*value, sizeof(double)))
             << std::hexfloat << *clean_value << " " << *value;
       }
+      EXPECT_EQ(0, std::memcmp(&clean_double, &rounded, sizeof(double)))
+          << std::hexfloat << clean_double << " " << rounded;
+      const double round_trip = static_cast<double>(back);
+      EXPECT_EQ(0, std::memcmp(&clean_double, &round_trip, sizeof(double)))
+          << std::hexfloat << clean_double << " " << round_trip;
       EXPECT_EQ(before, after);
     }
   }
