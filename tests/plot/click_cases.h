@@ -190,6 +190,32 @@ inline const click_case click_cases[] = {
      {"0", "0", "0", "1.9166666666666665", "0", "0", "20"},
      {10, 0, 10, 1},
      {"0", "0", "0", "11", "-2", "2", over, over}},
+    // Each row below pins how one step is written: the same value in exact arithmetic,
+    // written another way (a product for a quotient, a sum regrouped, a division split), rounds
+    // elsewhere and changes a text. Found by a search at the inputs where a label turns to the
+    // next integer; the 256-bit computation of the steps gives the same texts.
+    {"a target speed next to 92.5 (radians as degrees * pi/180, not degrees / (180/pi))",
+     {"99.8", "98.08152390081659", "153.7", "38.6", "7", "5.7", "24"},
+     {10, 0, 10, 5},
+     {"2", "70", "76", "92", "3", "8", "-58", "72"}},
+    {"a bearing at passing next to 348.5 (u_rasx as 180 - (u * 180/pi - P1))",
+     {"335.8", "105.2", "62.1", "198.6", "259.29245158169726", "26.1", "23"},
+     {10, 0, 10, 7},
+     {"26", "348", "97", "184", "24", "28", "174", "344"}},
+    {"a bearing at passing next to 53.5 (u_rasx from u * 180/pi, not u / (pi/180))",
+     {"183.1", "159.7", "202.7", "74.3", "65.92764474651676", "6.8", "20"},
+     {10, 0, 10, 15},
+     {"4", "54", "7", "43", "5", "9", "-7", "139"}},
+    // d_zad / D1 is exactly 1 and arccos(1) exactly 0: 179.5 - 0 is the tie, which goes to
+    // 180. Split into d_zad * (1 / D1) the ratio is just below 1 and Label17 179.
+    {"a course change of exactly 179.5 (d_zad / D1 one division)",
+     {"30", "100", "28", "98", "179.5", "1.1", "11"},
+     {16, 39, 16, 41},
+     {"0", "91", "89", "13", "0", "2", "180", "180"}},
+    {"a course change next to 113.5 (Label18 from arccos * 180/pi, not arccos / (pi/180))",
+     {"195.5", "101.4", "114.9", "153.7", "28", "1.9", "1.4907228188290538"},
+     {10, 0, 10, 13},
+     {"1", "107", "78", "80", "2", "2", "-57", "113"}},
 };
 
 }  // namespace plot_test

@@ -135,6 +135,20 @@ void write_state(const caller_state& s) {
   mpfr_set_default_rounding_mode(s.default_rounding);
 }
 
+// The clean state every click starts from: the test's own, with no flag raised, so that a
+// flag the core leaves raised shows.
+caller_state clean_state() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  mpfr_clear_flags();
+  caller_state s = read_state();
+#if defined(__x86_64__)
+  s.sse &= ~0x3FU;
+#elif defined(__aarch64__)
+  s.fpsr = 0;
+#endif
+  return s;
+}
+
 // A state a caller leaves: entered from the clean one, by the means a caller would use.
 struct hostile_state {
   const char* name;
@@ -311,7 +325,8 @@ click_outcome click_in(void (*enter)(), const click_input& input, caller_state& 
   form.edits = input.edits;
   form.times = input.times;
   click_outcome outcome;
-  const caller_state clean = read_state();
+  static const caller_state clean = clean_state();
+  write_state(clean);
   enter();
   before = read_state();
   try {
@@ -335,6 +350,7 @@ TEST(HostileEnvironment, ClicksGiveTheCleanTextsAndLeaveTheStateAsItWas) {
   caller_state after;
   for (const click_input& input : inputs) {
     clean_outcomes.push_back(click_in(clean, input, before, after));
+    ASSERT_EQ(before, after) << input.name << ", from the clean state";
   }
   // The click's table itself, in the clean run.
   for (std::size_t k = 0; k < std::size(plot_test::click_cases); ++k) {
@@ -388,7 +404,8 @@ TEST(HostileEnvironment, NumbersReadTheSameBitsAndLeaveTheStateAsItWas) {
     const double clean_double = static_cast<double>(exact);
     for (const hostile_state& state : hostile_states) {
       SCOPED_TRACE(testing::Message() << "\"" << text << "\", " << state.name);
-      const caller_state clean = read_state();
+      static const caller_state clean = clean_state();
+      write_state(clean);
       state.enter();
       const caller_state before = read_state();
       const std::optional<double> value = plot::try_number(text, {"."});
