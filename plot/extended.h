@@ -19,7 +19,7 @@ namespace plot {
 //   operations (0/0, inf - inf, sqrt(-1), sin(inf)) give NaN. Nothing depends on the machine's
 //   floating-point unit, its rounding mode, flushing of subnormals or its C library: the
 //   operations are computed by GNU MPFR, which rounds each one correctly, huge arguments of sin
-//   and cos included, and the conversions from and to double hold an fp_environment.
+//   and cos included; the conversions from and to double and the comparisons work on the bits.
 //
 //   extended(0.1) * 3.0           -> 0.3000000000000000166533453693773481063544750213623046875
 //                                     (0.1 as a double, times 3, exact in 64 bits)

@@ -278,6 +278,45 @@ TEST(Extended, ConvertsToAndFromDoubleAsTheFormatsRound) {
   }
 }
 
+// Random doubles of every class and exponent: each comes back from extended bit for bit, and
+// extended compares them as the double arithmetic does.
+TEST(Extended, HoldsEveryDoubleAndComparesAsDoubles) {
+  std::mt19937_64 random(20261218);
+  const auto random_double = [&] {
+    std::uint64_t bits = random();
+    switch (random() % 4) {
+      case 0:
+        bits &= 0x800FFFFFFFFFFFFF;  // a subnormal or a zero
+        break;
+      case 1:
+        bits &= ~(std::uint64_t{0x7FF} << 52) | (std::uint64_t{0x3FF} << 52);  // near 1
+        break;
+      case 2:
+        bits &= 0x800000000000000F | (std::uint64_t{0x7FF} << 52);  // few bits, any exponent
+        break;
+      default:
+        break;
+    }
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double a = random_double();
+    const double b = random() % 8 == 0 ? a : random_double();
+    SCOPED_TRACE(testing::Message() << std::hexfloat << a << " " << b);
+    const double back = static_cast<double>(extended(a));
+    if (std::isnan(a)) {
+      ASSERT_TRUE(std::isnan(back));
+    } else {
+      ASSERT_EQ(0, std::memcmp(&a, &back, sizeof a));
+    }
+    ASSERT_EQ(a == b, extended(a) == extended(b));
+    ASSERT_EQ(a < b, extended(a) < extended(b));
+    ASSERT_EQ(a <= b, extended(a) <= extended(b));
+  }
+}
+
 TEST(Extended, ComparesAsIeeeDoes) {
   EXPECT_TRUE(extended(0.0) == -extended(0.0));
   EXPECT_FALSE(not_a_number == not_a_number);
