@@ -4,6 +4,7 @@
 #include "plot/extended.h"
 
 #include <bit>
+#include <cstdint>
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -16,6 +17,33 @@ constexpr mpfr_prec_t precision = extended::precision;
 constexpr int limb_count = extended::precision / GMP_NUMB_BITS;
 static_assert(limb_count * GMP_NUMB_BITS == extended::precision,
               "the significand fills whole limbs: 1 of 64 bits or 2 of 32");
+
+// While alive: MPFR computes in the format's exponent range, whatever range the thread was
+// left in by the caller (or by any other library in the process); when it goes, the thread's
+// range and MPFR's flags are given back exactly as they were, so that the caller sees none of
+// the overflows, underflows and inexact results raised meanwhile. Every operation below makes
+// one before its first MPFR call. Precision and rounding are no state: each number has the
+// format's precision and each call rounds to nearest, said explicitly.
+class format_range {
+ public:
+  format_range() noexcept
+      : saved_min_(mpfr_get_emin()), saved_max_(mpfr_get_emax()), saved_flags_(mpfr_flags_save()) {
+    mpfr_set_emin(extended::min_exponent);
+    mpfr_set_emax(extended::max_exponent);
+  }
+  ~format_range() {
+    mpfr_set_emin(saved_min_);
+    mpfr_set_emax(saved_max_);
+    mpfr_flags_restore(saved_flags_, MPFR_FLAGS_ALL);
+  }
+  format_range(const format_range&) = delete;
+  format_range& operator=(const format_range&) = delete;
+
+ private:
+  mpfr_exp_t saved_min_;
+  mpfr_exp_t saved_max_;
+  mpfr_flags_t saved_flags_;
+};
 
 // An MPFR number of the format's precision over limbs of its own, on the stack: an operand
 // made from an extended value, or the place an operation writes its result to.
@@ -57,18 +85,11 @@ class mpfr_number {
   mpfr_srcptr get() const noexcept { return value_; }
 
   // The result of the operation that wrote this number, rounded to the format. MPFR computed
-  // it in its own, far wider exponent range, correctly rounded to 64 bits there, and said in
-  // `ternary` which way it rounded; that is what lets an overflow, an underflow or a subnormal
-  // result be rounded once more without rounding twice.
+  // it in the format's exponent range (a format_range is alive), correctly rounded to 64 bits
+  // there, overflow and underflow included, and said in `ternary` which way it rounded; that is
+  // what lets a subnormal result be rounded once more to its fewer bits without rounding twice.
   extended result(int ternary) noexcept {
-    const mpfr_exp_t saved_min = mpfr_get_emin();
-    const mpfr_exp_t saved_max = mpfr_get_emax();
-    mpfr_set_emin(extended::min_exponent);
-    mpfr_set_emax(extended::max_exponent);
-    ternary = mpfr_check_range(value_, ternary, MPFR_RNDN);
     mpfr_subnormalize(value_, ternary, MPFR_RNDN);
-    mpfr_set_emin(saved_min);
-    mpfr_set_emax(saved_max);
     return to_extended();
   }
 
@@ -108,12 +129,14 @@ using unary_operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 using binary_operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 extended apply(unary_operation operation, const extended& x) noexcept {
+  const format_range range;
   const mpfr_number operand(x);
   mpfr_number result;
   return result.result(operation(result.get(), operand.get(), MPFR_RNDN));
 }
 
 extended apply(binary_operation operation, const extended& a, const extended& b) noexcept {
+  const format_range range;
   const mpfr_number first(a);
   const mpfr_number second(b);
   mpfr_number result;
@@ -122,11 +145,41 @@ extended apply(binary_operation operation, const extended& a, const extended& b)
 
 }  // namespace
 
+// The conversions from and to double work on the bits alone, with integer operations: no
+// floating-point instruction, so that no rounding mode, flush-to-zero or denormals-are-zero of
+// the caller's can change a subnormal or a halfway value.
+namespace {
+
+constexpr int double_fraction_bits = 52;
+constexpr std::uint64_t double_fraction_mask = (std::uint64_t{1} << double_fraction_bits) - 1;
+constexpr std::uint64_t double_sign = std::uint64_t{1} << 63;
+constexpr std::uint64_t double_infinity = std::uint64_t{0x7FF} << double_fraction_bits;
+constexpr std::uint64_t double_quiet_nan = double_infinity | (std::uint64_t{1} << 51);
+
+}  // namespace
+
 extended::extended(double x) noexcept {
-  mpfr_number value;
-  // 53 bits into 64, and every double's exponent inside the format's: exact.
-  mpfr_set_d(value.get(), x, MPFR_RNDN);
-  *this = value.to_extended();
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const int biased = static_cast<int>((bits >> double_fraction_bits) & 0x7FF);
+  const std::uint64_t fraction = bits & double_fraction_mask;
+  parts_.negative = (bits & double_sign) != 0;
+  if (biased == 0x7FF) {
+    parts_.type = fraction == 0 ? kind::infinity : kind::nan;
+    parts_.negative = parts_.negative && fraction == 0;
+  } else if (biased == 0) {
+    if (fraction != 0) {
+      // A subnormal double, fraction * 2^-1074: its top bit moved up to the significand's.
+      const int top = 63 - std::countl_zero(fraction);
+      parts_.type = kind::finite;
+      parts_.exponent = top - 1073;
+      parts_.significand = fraction << (63 - top);
+    }
+  } else {
+    // (2^52 + fraction) * 2^(biased - 1075), exact in 64 bits.
+    parts_.type = kind::finite;
+    parts_.exponent = biased - 1022;
+    parts_.significand = ((std::uint64_t{1} << double_fraction_bits) | fraction) << 11;
+  }
 }
 
 extended extended::from_integer(std::uint64_t n) noexcept {
@@ -141,8 +194,49 @@ extended extended::from_integer(std::uint64_t n) noexcept {
 }
 
 extended::operator double() const noexcept {
-  const mpfr_number value(*this);
-  return mpfr_get_d(value.get(), MPFR_RNDN);
+  const std::uint64_t sign = parts_.negative ? double_sign : 0;
+  switch (parts_.type) {
+    case kind::zero:
+      return std::bit_cast<double>(sign);
+    case kind::infinity:
+      return std::bit_cast<double>(sign | double_infinity);
+    case kind::nan:
+      return std::bit_cast<double>(double_quiet_nan);
+    case kind::finite:
+      break;
+  }
+  // The value is significand * 2^(exponent - 64), its top bit worth 2^(exponent - 1). A normal
+  // double keeps 53 bits; below 2^-1022 fewer, down to the bit worth 2^-1074.
+  const int exponent = parts_.exponent;
+  const int kept = exponent >= -1021 ? 53 : exponent + 1074;
+  if (kept < 0) {
+    return std::bit_cast<double>(sign);  // below half of 2^-1074
+  }
+  const int dropped = 64 - kept;  // 11 to 64
+  const std::uint64_t significand = parts_.significand;
+  std::uint64_t kept_bits = dropped == 64 ? 0 : significand >> dropped;
+  const std::uint64_t rest =
+      dropped == 64 ? significand : significand & ((std::uint64_t{1} << dropped) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+  // To nearest, ties to the even one.
+  if (rest > half || (rest == half && (kept_bits & 1) != 0)) {
+    ++kept_bits;
+  }
+  if (kept < 53) {
+    // A subnormal double: the bits are its fraction; rounded up to 2^52 they are the
+    // smallest normal one, whose exponent field is 1, as the carry into bit 52 writes.
+    return std::bit_cast<double>(sign | kept_bits);
+  }
+  int biased = exponent - 1 + 1023;
+  if (kept_bits >> 53 != 0) {
+    kept_bits >>= 1;  // rounded up to the next power of two
+    ++biased;
+  }
+  if (biased >= 0x7FF) {
+    return std::bit_cast<double>(sign | double_infinity);
+  }
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << double_fraction_bits) |
+                               (kept_bits & double_fraction_mask));
 }
 
 extended operator+(const extended& a, const extended& b) noexcept {
@@ -161,22 +255,55 @@ extended operator/(const extended& a, const extended& b) noexcept {
   return apply(mpfr_div, a, b);
 }
 
+namespace {
+
+// -1, 0 or 1 as |a| is below, equal to or above |b|, neither a NaN. Canonical parts order by
+// class, then exponent, then significand, subnormals included.
+int compare_magnitudes(const extended::parts& a, const extended::parts& b) noexcept {
+  const auto rank = [](extended::kind k) {
+    return k == extended::kind::zero ? 0 : k == extended::kind::finite ? 1 : 2;
+  };
+  if (rank(a.type) != rank(b.type)) {
+    return rank(a.type) < rank(b.type) ? -1 : 1;
+  }
+  if (a.type != extended::kind::finite) {
+    return 0;
+  }
+  if (a.exponent != b.exponent) {
+    return a.exponent < b.exponent ? -1 : 1;
+  }
+  if (a.significand != b.significand) {
+    return a.significand < b.significand ? -1 : 1;
+  }
+  return 0;
+}
+
+// -1, 0 or 1 as a is below, equal to or above b, neither a NaN; -0 equals +0.
+int compare(const extended& x, const extended& y) noexcept {
+  const extended::parts a = x.parts_of();
+  const extended::parts b = y.parts_of();
+  if (a.type == extended::kind::zero && b.type == extended::kind::zero) {
+    return 0;
+  }
+  if (a.negative != b.negative) {
+    return a.negative ? -1 : 1;
+  }
+  const int magnitude = compare_magnitudes(a, b);
+  return a.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
 bool operator==(const extended& a, const extended& b) noexcept {
-  const mpfr_number x(a);
-  const mpfr_number y(b);
-  return mpfr_equal_p(x.get(), y.get()) != 0;
+  return !isnan(a) && !isnan(b) && compare(a, b) == 0;
 }
 
 bool operator<(const extended& a, const extended& b) noexcept {
-  const mpfr_number x(a);
-  const mpfr_number y(b);
-  return mpfr_less_p(x.get(), y.get()) != 0;
+  return !isnan(a) && !isnan(b) && compare(a, b) < 0;
 }
 
 bool operator<=(const extended& a, const extended& b) noexcept {
-  const mpfr_number x(a);
-  const mpfr_number y(b);
-  return mpfr_lessequal_p(x.get(), y.get()) != 0;
+  return !isnan(a) && !isnan(b) && compare(a, b) <= 0;
 }
 
 extended sqrt(const extended& x) noexcept {
@@ -196,6 +323,7 @@ extended atan2(const extended& y, const extended& x) noexcept {
 }
 
 extended nearest_integer(const extended& x) noexcept {
+  const format_range range;
   const mpfr_number operand(x);
   mpfr_number result;
   // An integer next to a 64-bit value has at most 64 bits: exact.
@@ -204,6 +332,7 @@ extended nearest_integer(const extended& x) noexcept {
 }
 
 extended from_decimal(const char* text) noexcept {
+  const format_range range;
   mpfr_number result;
   return result.result(mpfr_strtofr(result.get(), text, nullptr, 10, MPFR_RNDN));
 }

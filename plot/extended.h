@@ -17,15 +17,20 @@ namespace plot {
 //   beyond the largest finite value is an infinity of its sign, one below the smallest
 //   subnormal a zero of its sign (or that subnormal, past the halfway point). Invalid
 //   operations (0/0, inf - inf, sqrt(-1), sin(inf)) give NaN. Nothing depends on the machine's
-//   floating-point unit, its rounding mode or its C library: the operations are computed by
-//   GNU MPFR, which rounds each one correctly, huge arguments of sin and cos included.
+//   floating-point unit, its rounding mode, flushing of subnormals or its C library: the
+//   operations are computed by GNU MPFR, which rounds each one correctly, huge arguments of sin
+//   and cos included; the conversions from and to double and the comparisons work on the bits.
 //
 //   extended(0.1) * 3.0           -> 0.3000000000000000166533453693773481063544750213623046875
-//                                     (0.1 as a double, times 3, rounded to 64 bits)
+//                                     (0.1 as a double, times 3, exact in 64 bits)
 //   sin(extended(1e22))           -> -0.8522008497671888017727...  (the argument taken exactly)
-//   extended(1e308) * 1e308       -> 1e616, where a double would overflow
-//   static_cast<double>(1 / 3.0_x)-> 0.3333333333333333148296... (two roundings: to 64 bits,
-//                                     then to double)
+//   extended(1e308) * 1e308       -> about 1e616, finite, where a double would overflow
+//   static_cast<double>(1_x / 3.0)-> 0.333333333333333314829616256247... (two roundings: to 64
+//                                     bits, then to double)
+//
+// The results do not depend on MPFR's state either: each operation computes in the format's
+// own exponent range, precision and rounding, whatever the thread's MPFR range, flags, default
+// precision and rounding mode are, and gives the thread's range and flags back unchanged.
 class extended {
  public:
   static constexpr int precision = 64;
@@ -109,9 +114,10 @@ constexpr bool isfinite(const extended& x) noexcept {
   return type == extended::kind::zero || type == extended::kind::finite;
 }
 
-// A decimal text read and rounded once, correctly: digits with an optional "." and an optional
-// exponent ("e" and a signed integer), as "12.5", "125e-1", "1e-4951" (a subnormal), "1e5000"
-// (an infinity). The text must be well formed and end with a '\0'.
+// A decimal text read and rounded once, correctly, subnormals included: digits with an optional
+// "." and an optional exponent ("e" and a signed integer), as "12.5", "125e-1", "4e-4951" (the
+// smallest subnormal, 2^-16445), "1e-4951" (+0: below half of it), "1e5000" (an infinity). The
+// text must be well formed and end with a '\0'.
 extended from_decimal(const char* text) noexcept;
 
 inline namespace literals {

@@ -4,15 +4,21 @@
 #pragma once
 
 #include <cfenv>
+#include <cstdint>
 
 namespace plot {
 
 // While alive: every floating-point exception of the machine's double arithmetic masked
 // (invalid operations give NaN, divisions by zero and overflows give infinities), rounding to
-// nearest, and no flushing of subnormals. The extended arithmetic does not depend on any of
-// this; the few steps carried in double (a difference of two times of day) and the conversions
-// between double and extended do. The caller's environment comes back, flags included, when
-// it goes.
+// nearest, and subnormals neither flushed to zero as results nor read as zero as operands.
+// The extended arithmetic does not depend on any of this; the few steps carried in double (a
+// difference of two times of day) and the conversions between double and extended, which
+// MPFR makes with double operations, do. When it goes, the caller's environment comes back
+// whole: its control bits, and its flags exactly as they were (those raised meanwhile are
+// dropped).
+//
+// The registers are read and written directly: on x86-64 SSE's control and status register
+// (the x87 unit, which no code of the core uses, is left as it is), on arm64 FPCR and FPSR.
 class fp_environment {
  public:
   fp_environment() noexcept;
@@ -22,9 +28,10 @@ class fp_environment {
 
  private:
 #if defined(__x86_64__)
-  // x86-64's double arithmetic follows the SSE control and status register alone, read and
-  // written directly.
-  unsigned int saved_sse_ = 0;
+  std::uint32_t saved_sse_ = 0;
+#elif defined(__aarch64__)
+  std::uint64_t saved_control_ = 0;
+  std::uint64_t saved_status_ = 0;
 #else
   std::fenv_t saved_;
 #endif

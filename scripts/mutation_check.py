@@ -53,11 +53,35 @@ MUTANTS = [
     m("extended-no-subnormals", "plot/extended.cpp",
       "    mpfr_subnormalize(value_, ternary, MPFR_RNDN);\n", ""),
     m("extended-no-range", "plot/extended.cpp",
-      "    ternary = mpfr_check_range(value_, ternary, MPFR_RNDN);\n", ""),
+      "    mpfr_set_emax(extended::max_exponent);\n", ""),
     m("extended-ties-away", "plot/extended.cpp",
       "mpfr_rint(result.get(), operand.get(), MPFR_RNDN);", "mpfr_round(result.get(), operand.get());"),
     m("extended-narrow-exponent", "plot/extended.cpp",
       "mpfr_set_emin(extended::min_exponent);", "mpfr_set_emin(extended::min_exponent + 63);"),
+    # MPFR's state: the format's range set only after the operation (as MPFR's own tests of
+    # the thread's range would not show), and the caller's range and flags given back.
+    m("extended-range-after-operation", "plot/extended.cpp",
+      "    mpfr_set_emin(extended::min_exponent);\n    mpfr_set_emax(extended::max_exponent);\n  }",
+      "  }",
+      "  extended result(int ternary) noexcept {\n",
+      "  extended result(int ternary) noexcept {\n    mpfr_set_emin(extended::min_exponent);\n"
+      "    mpfr_set_emax(extended::max_exponent);\n    ternary = mpfr_check_range(value_, ternary, MPFR_RNDN);\n"),
+    m("extended-flags-kept", "plot/extended.cpp",
+      "    mpfr_flags_restore(saved_flags_, MPFR_FLAGS_ALL);\n", ""),
+    m("extended-caller-range-lost", "plot/extended.cpp",
+      "    mpfr_set_emin(saved_min_);\n", ""),
+    m("from-decimal-ternary-dropped", "plot/extended.cpp",
+      "  return result.result(mpfr_strtofr(result.get(), text, nullptr, 10, MPFR_RNDN));",
+      "  mpfr_strtofr(result.get(), text, nullptr, 10, MPFR_RNDN);\n  return result.result(0);"),
+    # The conversions to and from double, made on the bits.
+    m("extended-to-double-ties-up", "plot/extended.cpp",
+      "rest > half || (rest == half && (kept_bits & 1) != 0)", "rest >= half"),
+    m("extended-to-double-no-subnormals", "plot/extended.cpp",
+      "exponent >= -1021 ? 53 : exponent + 1074", "exponent >= -1074 ? 53 : 0"),
+    m("extended-from-subnormal-double-unshifted", "plot/extended.cpp",
+      "parts_.exponent = top - 1073;", "parts_.exponent = -1022;"),
+    m("extended-compare-ignores-sign", "plot/extended.cpp",
+      "  return a.negative ? -magnitude : magnitude;", "  return magnitude;"),
     m("extended-sin-in-double", "plot/extended.cpp",
       "return apply(mpfr_sin, x);", "return extended(__builtin_sin(static_cast<double>(x)));"),
     # Geometry.
@@ -65,6 +89,19 @@ MUTANTS = [
       "const extended ratio = n / m;", "const double ratio = static_cast<double>(n / m);"),
     m("arccos-one-minus-square", "plot/geometry.cpp",
       "sqrt((1_x + x) * (1_x - x))", "sqrt(1_x - x * x)"),
+    m("norm-unscaled", "plot/geometry.cpp",
+      "return m * sqrt(1_x + ratio * ratio);", "return sqrt(m * m + n * n);"),
+    # Reading numbers: a power of ten below one taken as a product with its reciprocal.
+    m("number-reciprocal-power", "plot/number.cpp",
+      ": leading / powers[static_cast<std::size_t>(-power)];",
+      ": leading * (1_x / powers[static_cast<std::size_t>(-power)]);"),
+    # The observation interval: the difference or the millisecond product rounded elsewhere.
+    m("interval-product-double", "plot/interval.cpp",
+      "round(abs(extended(difference)) * 86400000_x)",
+      "round(extended((difference < 0 ? -difference : difference) * 86400000.0))"),
+    m("interval-difference-extended", "plot/interval.cpp",
+      "const double difference = second - first;",
+      "const extended difference = extended(second) - first;"),
     # The click's rounding points: a value kept in extended where it is stored to double, or
     # rounded to double where it goes on in extended.
     m("click-sin-radians-extended", CLICK,
@@ -76,6 +113,41 @@ MUTANTS = [
       "  return cos(",
       "const extended radians = degrees * deg_to_rad;\n  return cos("),
     m("click-v-s10-double", CLICK, "(s / 10_x)", "(s / 10.0)"),
+    # Each step written another way that is equal in exact arithmetic and rounds elsewhere:
+    # a reassociated product or quotient, a fused or split division.
+    m("click-v-six-s-over-minutes", CLICK,
+      "(s / 10_x) / (minutes / 60_x)", "6_x * s / extended(minutes)"),
+    m("click-v-times-reciprocal", CLICK,
+      "(s / 10_x) / (minutes / 60_x)", "(s / 10_x) * (60_x / minutes)"),
+    m("click-radians-quotient", CLICK,
+      "const double radians = static_cast<double>(degrees * deg_to_rad);\n  return sin(",
+      "const double radians = static_cast<double>(degrees / rad_to_deg);\n  return sin("),
+    m("click-u-rasx-reassociated", CLICK,
+      "180_x - (u * rad_to_deg - P1)", "(180_x - u * rad_to_deg) + P1"),
+    m("click-u-rasx-degrees-quotient", CLICK,
+      "180_x - (u * rad_to_deg - P1)", "180_x - (u / deg_to_rad - P1)"),
+    m("click-peleng-rasx-folded", CLICK,
+      "abs(180_x - (u_rasx + 90_x))", "abs(90_x - u_rasx)",
+      equivalent="u_rasx + 90 is exact in extended for every double u_rasx from 2^-4 to 2^63 in "
+      "magnitude; below, the bearing is 90, and above, no label shows the last bits"),
+    m("click-label8-degrees-quotient", CLICK,
+      "static_cast<double>(u_cel * rad_to_deg)", "static_cast<double>(u_cel / deg_to_rad)",
+      equivalent="only a u_cel whose degrees round to a half could show it: for each of the "
+      "181 halves from 0.5 to 180.5 the 401 doubles around it store the same degrees both ways"),
+    m("click-d-zad-reciprocal", CLICK,
+      "read(edit::edit7) / 10_x", "read(edit::edit7) * (1_x / 10_x)",
+      equivalent="a double divided by 10 has a binary tail repeating every 4 bits, never within "
+      "2^-11 of an ulp of a double's halfway point, so both store the same d_zad (3,000,000 "
+      "random doubles: 600,281 differ in extended, none in double)"),
+    m("click-label17-ratio-split", CLICK,
+      "P1 - arccos(extended(d_zad) / D1) * rad_to_deg",
+      "P1 - arccos(d_zad * (1_x / D1)) * rad_to_deg"),
+    m("click-label18-degrees-quotient", CLICK,
+      "arccos(extended(d_zad) / D1) * rad_to_deg + P1",
+      "arccos(extended(d_zad) / D1) / deg_to_rad + P1"),
+    m("click-target-y-in-extended-sum", CLICK,
+      "y2 = static_cast<double>(cos(extended(u)) * v + y1);",
+      "y2 = static_cast<double>(cos(extended(u)) * v + cos_degrees(P1) * D1);"),
     m("click-label21-double", CLICK,
       "show(label::label21, extended(D1) + d_zad);", "show(label::label21, D1 + d_zad);"),
     m("click-d-rasx-no-abs", CLICK,
@@ -156,10 +228,25 @@ MUTANTS = [
       "return FittingFont(QAbstractSpinBox::NoButtons).has_value();", app=True),
     m("time-edit-fit-unrounded", "app/platform/TTimeEdit.cpp",
       "return std::lround(width) <= room;", "return width <= room;", app=True),
-    # The floating-point guard.
+    # The floating-point guard: each of the caller's bits it must clear, and what it must give
+    # back.
     m("guard-sse-rounding-kept", "plot/fp_environment.cpp",
-      "(saved_sse_ & ~(sse_rounding_mask | sse_denormals_to_zero))",
-      "(saved_sse_ & ~sse_denormals_to_zero)"),
+      "(saved_sse_ & ~(sse_rounding_mask | sse_flush_to_zero | sse_denormals_are_zero))",
+      "(saved_sse_ & ~(sse_flush_to_zero | sse_denormals_are_zero))"),
+    m("guard-daz-kept", "plot/fp_environment.cpp",
+      "(saved_sse_ & ~(sse_rounding_mask | sse_flush_to_zero | sse_denormals_are_zero))",
+      "(saved_sse_ & ~(sse_rounding_mask | sse_flush_to_zero))"),
+    m("guard-ftz-kept", "plot/fp_environment.cpp",
+      "(saved_sse_ & ~(sse_rounding_mask | sse_flush_to_zero | sse_denormals_are_zero))",
+      "(saved_sse_ & ~(sse_rounding_mask | sse_denormals_are_zero))"),
+    m("guard-traps-kept", "plot/fp_environment.cpp",
+      ") |\n      sse_exception_masks;", ");"),
+    m("guard-sse-rounding-not-restored", "plot/fp_environment.cpp",
+      "  set_sse_control_status(saved_sse_);\n}",
+      "  set_sse_control_status((saved_sse_ & ~sse_rounding_mask) | (sse_control_status() & 0x3F));\n}"),
+    m("guard-flags-raised-kept", "plot/fp_environment.cpp",
+      "  set_sse_control_status(saved_sse_);\n}",
+      "  set_sse_control_status(saved_sse_ | (sse_control_status() & 0x3F));\n}"),
 ]
 
 

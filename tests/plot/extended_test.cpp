@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -53,6 +56,9 @@ class reference_number {
   ~reference_number() { mpfr_clear(value_); }
 
   mpfr_ptr get() { return value_; }
+
+  // The value, which must lie in the extended format.
+  extended exactly() const { return to_extended(); }
 
   // The value rounded to the extended format.
   extended rounded() const {
@@ -272,6 +278,45 @@ TEST(Extended, ConvertsToAndFromDoubleAsTheFormatsRound) {
   }
 }
 
+// Random doubles of every class and exponent: each comes back from extended bit for bit, and
+// extended compares them as the double arithmetic does.
+TEST(Extended, HoldsEveryDoubleAndComparesAsDoubles) {
+  std::mt19937_64 random(20261218);
+  const auto random_double = [&] {
+    std::uint64_t bits = random();
+    switch (random() % 4) {
+      case 0:
+        bits &= 0x800FFFFFFFFFFFFF;  // a subnormal or a zero
+        break;
+      case 1:
+        bits &= ~(std::uint64_t{0x7FF} << 52) | (std::uint64_t{0x3FF} << 52);  // near 1
+        break;
+      case 2:
+        bits &= 0x800000000000000F | (std::uint64_t{0x7FF} << 52);  // few bits, any exponent
+        break;
+      default:
+        break;
+    }
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double a = random_double();
+    const double b = random() % 8 == 0 ? a : random_double();
+    SCOPED_TRACE(testing::Message() << std::hexfloat << a << " " << b);
+    const double back = static_cast<double>(extended(a));
+    if (std::isnan(a)) {
+      ASSERT_TRUE(std::isnan(back));
+    } else {
+      ASSERT_EQ(0, std::memcmp(&a, &back, sizeof a));
+    }
+    ASSERT_EQ(a == b, extended(a) == extended(b));
+    ASSERT_EQ(a < b, extended(a) < extended(b));
+    ASSERT_EQ(a <= b, extended(a) <= extended(b));
+  }
+}
+
 TEST(Extended, ComparesAsIeeeDoes) {
   EXPECT_TRUE(extended(0.0) == -extended(0.0));
   EXPECT_FALSE(not_a_number == not_a_number);
@@ -280,6 +325,137 @@ TEST(Extended, ComparesAsIeeeDoes) {
   EXPECT_TRUE(-infinity < decimal("-1e4000"));
   EXPECT_TRUE(1.0 < 1.0 + two_to(-63));   // one ulp above 1
   EXPECT_FALSE(1.0 + two_to(-64) > 1.0);  // half an ulp: 1, to even
+}
+
+// The examples of plot/extended.h, as written there.
+TEST(Extended, TheHeadersExamplesHold) {
+  using namespace plot::literals;
+  const extended pi_rounded = bits(0xc90fdaa22168c235, -62);
+  const extended product = extended(1e308) * 1e308;
+  const operation_case cases[] = {
+      {extended(0.1) * 3.0, decimal("0.3000000000000000166533453693773481063544750213623046875"),
+       "extended(0.1) * 3.0"},
+      {plot::sin(extended(1e22)), decimal("-0.8522008497671888017727"), "sin(extended(1e22))"},
+      {static_cast<double>(1_x / 3.0),
+       decimal("0.333333333333333314829616256247390992939472198486328125"),
+       "static_cast<double>(1_x / 3.0)"},
+      {plot::atan2(1.0, 0.0), pi_rounded / 2.0, "atan2(1, 0)"},
+      {plot::atan2(0.0, -1.0), pi_rounded, "atan2(+0, -1)"},
+      {plot::atan2(-0.0, -1.0), -pi_rounded, "atan2(-0, -1)"},
+      {plot::atan2(0.0, 0.0), 0.0, "atan2(0, 0)"},
+      {plot::nearest_integer(2.5), 2.0, "nearest_integer(2.5)"},
+      {plot::nearest_integer(-3.5), -4.0, "nearest_integer(-3.5)"},
+      {plot::sqrt(-0.0), -0.0, "sqrt(-0)"},
+      {plot::sqrt(-1.0), not_a_number, "sqrt(-1)"},
+      {extended(0.0) / 0.0, not_a_number, "0/0"},
+      {infinity - infinity, not_a_number, "inf - inf"},
+      {plot::sin(infinity), not_a_number, "sin(inf)"},
+      {decimal("12.5"), 12.5, "\"12.5\""},
+      {decimal("125e-1"), 12.5, "\"125e-1\""},
+      {decimal("4e-4951"), two_to(-16445), "\"4e-4951\": the smallest subnormal"},
+      {decimal("1e-4951"), 0.0, "\"1e-4951\": below half the smallest subnormal, +0"},
+      {decimal("1e5000"), infinity, "\"1e5000\""},
+      {10_x, 10.0, "10_x"},
+      {180_x, 180.0, "180_x"},
+  };
+  for (const operation_case& row : cases) {
+    SCOPED_TRACE(row.why);
+    EXPECT_TRUE(same_bits(row.expected, row.result))
+        << "expected " << row.expected << ", got " << row.result;
+  }
+  // extended(1e308) * 1e308: about 1e616, finite, where a double would overflow.
+  EXPECT_TRUE(isfinite(product));
+  EXPECT_TRUE(decimal("0.999e616") < product && product < decimal("1.001e616")) << product;
+  EXPECT_EQ(HUGE_VAL, static_cast<double>(product));
+  // The parts of the format's ends.
+  EXPECT_EQ(extended::min_exponent, two_to(-16445).parts_of().exponent);
+  EXPECT_EQ(extended::max_exponent, bits(~std::uint64_t{0}, 16384 - 64).parts_of().exponent);
+}
+
+// The reference reading of a decimal text: MPFR's own, at the format's 64 bits in its
+// exponent range, then rounded to its subnormals with the direction MPFR rounded in.
+extended mpfr_reading(const char* text) {
+  reference_number result(64);
+  plot_test::in_extended_format(
+      result.get(), [&](mpfr_ptr r) { return mpfr_strtofr(r, text, nullptr, 10, MPFR_RNDN); });
+  return result.exactly();
+}
+
+struct decimal_case {
+  const char* text;
+  extended expected;
+  const char* why;
+};
+
+TEST(Extended, FromDecimalRoundsOnce) {
+  const extended smallest = two_to(-16445);
+  const decimal_case cases[] = {
+      {"5.46779929782371190379260890042e-4951", smallest,
+       "just below 1.5 times the smallest subnormal: 64 bits would round it onto the tie"},
+      {"5.46779929782371190379260890043e-4951", smallest * 2.0, "just above that tie"},
+      // Half the smallest subnormal is 1.82259976594123730126420296680970990...e-4951.
+      {"1.822599765941237301264202966810e-4951", smallest, "just above half the smallest"},
+      {"1.822599765941237301264202966809e-4951", 0.0, "just below it: +0"},
+      {"3.6451995318824746025284059336194e-4951", smallest, "the smallest itself"},
+      {"1e-4951", 0.0, "below half the smallest"},
+      {"3.3621031431120935063e-4932", two_to(-16382), "the smallest normal, to 20 digits"},
+      {"1.18973149535723176502e4932", bits(~std::uint64_t{0}, 16384 - 64),
+       "the largest value, to 21 digits"},
+      {"1.18973149535723176509e4932", infinity, "beyond its halfway point"},
+      {"1e-5000", 0.0, "far below the subnormals"},
+      {"0.1", bits(0xcccccccccccccccd, -67), "0.1"},
+  };
+  for (const decimal_case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.text << ": " << row.why);
+    const extended got = plot::from_decimal(row.text);
+    EXPECT_TRUE(same_bits(row.expected, got)) << "expected " << row.expected << ", got " << got;
+    EXPECT_TRUE(same_bits(mpfr_reading(row.text), got));
+  }
+}
+
+// Texts at every decimal exponent of the format, subnormals included: random digits, and
+// texts within a few digits' distance of a halfway point between two neighbours, which a
+// second rounding would send to the even one.
+TEST(Extended, FromDecimalIsMpfrsReadingAtEveryExponent) {
+  std::mt19937_64 random(20261217);
+  char text[96];
+  int checked = 0;
+  for (int exponent = -4970; exponent <= 4940; ++exponent) {
+    const int digits = 1 + static_cast<int>(random() % 30);
+    int length =
+        std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(random() >> 1));
+    while (length < digits) {
+      text[length++] = static_cast<char>('0' + random() % 10);
+    }
+    std::snprintf(text + digits, sizeof text - static_cast<std::size_t>(digits), "e%d",
+                  exponent - digits + 1);
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(same_bits(mpfr_reading(text), plot::from_decimal(text)));
+    ++checked;
+  }
+  // Halfway points: an extended value with one more bit set below its last, printed to 17
+  // to 45 significant digits, so a little above or below the tie.
+  reference_number halfway(80);
+  for (int i = 0; i < 20000; ++i) {
+    const int exponent =
+        extended::min_exponent +
+        static_cast<int>(random() % (extended::max_exponent - extended::min_exponent));
+    const int bits_kept = std::min(64, exponent + 16445);
+    const std::uint64_t significand =
+        (random() | (std::uint64_t{1} << 63)) >> (64 - bits_kept) << (64 - bits_kept);
+    mpfr_set_uj_2exp(halfway.get(), significand, exponent - 64, MPFR_RNDN);
+    mpfr_t half_ulp;
+    mpfr_init2(half_ulp, 8);
+    mpfr_set_ui_2exp(half_ulp, 1, exponent - bits_kept - 1, MPFR_RNDN);
+    mpfr_add(halfway.get(), halfway.get(), half_ulp, MPFR_RNDN);
+    mpfr_clear(half_ulp);
+    const int digits = 17 + static_cast<int>(random() % 29);
+    mpfr_snprintf(text, sizeof text, "%.*Re", digits - 1, halfway.get());
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(same_bits(mpfr_reading(text), plot::from_decimal(text)));
+    ++checked;
+  }
+  EXPECT_EQ(9911 + 20000, checked);
 }
 
 #if LDBL_MANT_DIG == 64 && defined(__x86_64__)

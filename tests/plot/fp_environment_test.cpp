@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -85,6 +86,27 @@ TEST(FpEnvironment, GivesTheCallersFlagsBackExactly) {
   }
   std::feclearexcept(FE_ALL_EXCEPT);
 }
+
+#if defined(__x86_64__)
+// Inside, MXCSR itself (read directly) has neither flush-to-zero nor denormals-are-zero nor
+// the caller's rounding; after, the caller's word is back whole.
+TEST(FpEnvironment, ClearsTheCallersFlushingInMxcsr) {
+  std::uint32_t caller = 0;
+  __asm__ volatile("stmxcsr %0" : "=m"(caller));
+  const std::uint32_t hostile = caller | 0x8040 | 0x6000;
+  __asm__ volatile("ldmxcsr %0" ::"m"(hostile));
+  std::uint32_t inside = 0;
+  std::uint32_t after = 0;
+  {
+    plot::fp_environment environment;
+    __asm__ volatile("stmxcsr %0" : "=m"(inside));
+  }
+  __asm__ volatile("stmxcsr %0" : "=m"(after));
+  __asm__ volatile("ldmxcsr %0" ::"m"(caller));
+  EXPECT_EQ(0U, inside & 0xE040) << std::hex << inside;
+  EXPECT_EQ(hostile, after) << std::hex << after;
+}
+#endif
 
 #endif  // !defined(__EMSCRIPTEN__)
 

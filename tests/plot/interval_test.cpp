@@ -29,6 +29,13 @@ TEST(Interval, CountsWholeMinutesEitherWay) {
       {at(0, 0), at(23, 59), 1439},
       {at(12, 0), at(12, 0), 0},
       {0.0, 119.999 / 86400.0, 1},  // seconds of the difference are dropped
+      // The milliseconds are the difference times 86,400,000 rounded once, in extended: here
+      // 59,999.4999999... giving 0 minutes. Rounded to double first, the product is the tie
+      // 59,999.5, which goes to 60,000: a minute.
+      {0.0, 0x1.6c15fa94c5d57p-11, 0},
+      // The difference is stored to double before the product: that lifts it from just below
+      // 917 minutes less half a millisecond onto 917 minutes; kept in extended it gives 916.
+      {0x1.2364fdc205937p-2, 0x1.d7bddf6558563p-1, 917},
       {std::numeric_limits<double>::quiet_NaN(), 0.5, 0},
   };
   for (const interval_case& row : cases) {
