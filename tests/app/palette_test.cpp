@@ -137,9 +137,15 @@ TextSeen ReadText(const QImage& picture, const QRect& box) {
 }
 
 // A frame at 60 Hz, what a switch must take less than. AddressSanitizer's checks make every
-// memory access several times slower, so there its time is printed but not judged.
+// memory access several times slower, and qemu-user emulates every instruction, so there its
+// time is printed but not judged.
 constexpr double kFrameMs = 16.0;
-constexpr bool kTimeIsMeaningful = !plot_test::address_sanitizer;
+#ifdef PASSPLOT_TEST_EMULATED
+constexpr bool kEmulated = true;
+#else
+constexpr bool kEmulated = false;
+#endif
+constexpr bool kTimeIsMeaningful = !plot_test::address_sanitizer && !kEmulated;
 
 // The processor time this thread has used, in seconds: what a piece of work costs, whatever else
 // the machine runs meanwhile.
