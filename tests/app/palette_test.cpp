@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#ifdef Q_OS_WIN
+#ifdef _WIN32
 #include <windows.h>
 #else
 #include <time.h>
@@ -150,7 +150,7 @@ constexpr bool kTimeIsMeaningful = !plot_test::address_sanitizer && !kEmulated;
 // The processor time this thread has used, in seconds: what a piece of work costs, whatever else
 // the machine runs meanwhile.
 double ThreadSeconds() {
-#ifdef Q_OS_WIN
+#ifdef _WIN32
   FILETIME created, exited, kernel, user;
   GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
   const auto ticks = [](const FILETIME& time) {
