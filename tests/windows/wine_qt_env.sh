@@ -12,6 +12,19 @@
 #   QT_SCALE_FACTOR and so on thus reach the Qt under test.
 locale=${LC_ALL:-${LANG:-C}}
 export WINEPREFIX="${WINEPREFIX:?is not set}-${locale%%.*}"
+# The first program in a new prefix makes it, and two programs making one prefix at once can
+# fail (ctest starts many at once): the prefix is made once, by wineboot under a lock, and the
+# others wait for it.
+if [ ! -f "$WINEPREFIX/.passplot-made" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ ! -f "$WINEPREFIX/.passplot-made" ]; then
+    "$1" wineboot.exe -i >/dev/null 2>&1 || { echo "wineboot could not make $WINEPREFIX" >&2; exit 1; }
+    touch "$WINEPREFIX/.passplot-made"
+  fi
+  exec 9>&-
+fi
 for name in $(compgen -e); do
   case $name in
     QT_*) export "WINE$name=${!name}" ;;
