@@ -3,8 +3,8 @@
 
 #include "plot/extended.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -156,10 +156,20 @@ constexpr std::uint64_t double_sign = std::uint64_t{1} << 63;
 constexpr std::uint64_t double_infinity = std::uint64_t{0x7FF} << double_fraction_bits;
 constexpr std::uint64_t double_quiet_nan = double_infinity | (std::uint64_t{1} << 51);
 
+// The bits of one type as the other, as std::bit_cast gives them; written out because the
+// WebAssembly build's C++ library has no std::bit_cast.
+template <typename To, typename From>
+To same_bits(const From& from) noexcept {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 }  // namespace
 
 extended::extended(double x) noexcept {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = same_bits<std::uint64_t>(x);
   const int biased = static_cast<int>((bits >> double_fraction_bits) & 0x7FF);
   const std::uint64_t fraction = bits & double_fraction_mask;
   parts_.negative = (bits & double_sign) != 0;
@@ -197,11 +207,11 @@ extended::operator double() const noexcept {
   const std::uint64_t sign = parts_.negative ? double_sign : 0;
   switch (parts_.type) {
     case kind::zero:
-      return std::bit_cast<double>(sign);
+      return same_bits<double>(sign);
     case kind::infinity:
-      return std::bit_cast<double>(sign | double_infinity);
+      return same_bits<double>(sign | double_infinity);
     case kind::nan:
-      return std::bit_cast<double>(double_quiet_nan);
+      return same_bits<double>(double_quiet_nan);
     case kind::finite:
       break;
   }
@@ -210,7 +220,7 @@ extended::operator double() const noexcept {
   const int exponent = parts_.exponent;
   const int kept = exponent >= -1021 ? 53 : exponent + 1074;
   if (kept < 0) {
-    return std::bit_cast<double>(sign);  // below half of 2^-1074
+    return same_bits<double>(sign);  // below half of 2^-1074
   }
   const int dropped = 64 - kept;  // 11 to 64
   const std::uint64_t significand = parts_.significand;
@@ -225,7 +235,7 @@ extended::operator double() const noexcept {
   if (kept < 53) {
     // A subnormal double: the bits are its fraction; rounded up to 2^52 they are the
     // smallest normal one, whose exponent field is 1, as the carry into bit 52 writes.
-    return std::bit_cast<double>(sign | kept_bits);
+    return same_bits<double>(sign | kept_bits);
   }
   int biased = exponent - 1 + 1023;
   if (kept_bits >> 53 != 0) {
@@ -233,10 +243,10 @@ extended::operator double() const noexcept {
     ++biased;
   }
   if (biased >= 0x7FF) {
-    return std::bit_cast<double>(sign | double_infinity);
+    return same_bits<double>(sign | double_infinity);
   }
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << double_fraction_bits) |
-                               (kept_bits & double_fraction_mask));
+  return same_bits<double>(sign | (static_cast<std::uint64_t>(biased) << double_fraction_bits) |
+                           (kept_bits & double_fraction_mask));
 }
 
 extended operator+(const extended& a, const extended& b) noexcept {
