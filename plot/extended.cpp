@@ -3,6 +3,7 @@
 
 #include "plot/extended.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
