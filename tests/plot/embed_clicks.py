@@ -13,6 +13,8 @@ import os
 import random
 import sys
 
+# Importing make_clicks from the source tree must not write its bytecode there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "crossbuild"))
 import make_clicks  # noqa: E402
 
