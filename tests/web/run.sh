@@ -39,6 +39,6 @@ echo "The page's tests in Chromium: $((SECONDS - start)) s"
 start=$SECONDS
 engines=()
 for engine in ${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}; do engines+=("engines/$engine.check.js"); done
-node --test --test-reporter=spec "${engines[@]}" || status=$?
+node --test --test-reporter=tap "${engines[@]}" || status=$?
 echo "The checks in every engine (${PASSPLOT_WEB_ENGINES:-chromium firefox webkit}): $((SECONDS - start)) s"
 exit "$status"
