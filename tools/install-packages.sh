@@ -29,7 +29,10 @@ run_packages=(
 # What the tests, benchmarks, fuzzers and the Windows build use beyond that. pkgconf finds
 # libxcb for the X client that closes the window and for the window's benchmark. @clang-runtime
 # is clang's runtime libraries (libFuzzer, the sanitizers'), packaged per clang version. The
-# page's tests (tests/web/run.sh) use the three browser engines, each with its driver, and Node.
+# page's tests (tests/web/run.sh) use the three browser engines, each with its driver, and Node:
+# not listed here, because a machine may have Node from elsewhere with its own npm, which
+# Debian's npm conflicts with; tests/web/run.sh installs Debian's nodejs and npm only where
+# there is no npm.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 ninja-build
@@ -39,7 +42,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick locales
   dbus-daemon at-spi2-core python3-pyatspi orca weston
   fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
-  chromium chromium-l10n firefox-esr firefox-esr-l10n-ru webkit2gtk-driver nodejs npm
+  chromium chromium-l10n firefox-esr firefox-esr-l10n-ru webkit2gtk-driver
 )
 
 # The locales the tests run in. Qt reads a locale from the environment itself, but wine gives a
