@@ -73,12 +73,22 @@ export class WebDriverSession {
   }
 }
 
+// A command the driver has not answered in this time has hung (the browser's page with it).
+const ANSWER_MS = 120000;
+
 async function request(base, method, path, body) {
-  const response = await fetch(`${base}${path}`, {
-    method,
-    headers: { 'Content-Type': 'application/json; charset=utf-8' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
+  let response;
+  try {
+    response = await fetch(`${base}${path}`, {
+      method,
+      headers: { 'Content-Type': 'application/json; charset=utf-8' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(ANSWER_MS),
+    });
+  } catch (error) {
+    if (error.name !== 'TimeoutError') throw error;
+    throw new Error(`WebDriver ${method} ${path}: no answer in ${ANSWER_MS / 1000} s`);
+  }
   const { value } = await response.json();
   if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
   return value;

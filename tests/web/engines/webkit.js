@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { freePort, startDisplay } from './display.js';
 import { isLanguageTag, posixLocale } from './languages.js';
+import { stopGroup } from './process_group.js';
 import { WebDriverSession } from './webdriver.js';
 
 export const name = 'webkit';
@@ -41,6 +42,7 @@ export async function launch({ languages, profile }) {
       XDG_CACHE_HOME: join(data, 'cache'),
     },
     stdio: 'ignore',
+    detached: true,
   });
   const url = `http://127.0.0.1:${port}`;
   let session = null;
@@ -89,7 +91,7 @@ export async function launch({ languages, profile }) {
     },
     async close() {
       await session.close().catch(() => {});
-      driver.kill();
+      await stopGroup(driver);
       display.stop();
       rmSync(folder, { recursive: true, force: true });
     },
@@ -119,6 +121,11 @@ const tabOf = (session, topLevel) => ({
     return found.length === 1 ? found[0] : null;
   },
   async screenshot(selector) {
+    // WebKitWebDriver's picture may be of the frame drawn before the last change to the page:
+    // two frames of the page's own first.
+    await session.evaluate(() => new Promise((resolve) => {
+      requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }));
     if (selector || topLevel) return session.screenshot(selector);
     // The window's picture cut to the frame at its top left (a picture of the frame element
     // alone comes out black at times).
