@@ -12,8 +12,8 @@ Usage: build.py [--core DIR] [--version VERSION] [--output DIR]
 Writes
   passplot-<version>.html      one self-contained file: the script (web/*.js bundled with the
                                core by esbuild, and web/palette.js, run first in the head),
-                               the styles, the window's definition and the WebAssembly (base64)
-                               inside. It works opened from disk; its
+                               the styles, the window's definition and the WebAssembly (gzip,
+                               in base64) inside. It works opened from disk; its
                                Content-Security-Policy allows those inline parts alone and no
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
@@ -29,6 +29,7 @@ Needs esbuild and rsvg-convert (Debian: esbuild, librsvg2-bin).
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import json
 import os
@@ -162,8 +163,8 @@ def page(script, wasm, hosted_head="", hosted_scripts=()):
         ('<script src="palette.js"></script>', f"<script>{head_script}</script>"),
         ('<script type="module" src="passplot.js"></script>',
          f'<script type="application/json" id="passplot-layout">{layout}</script>\n'
-         f'  <script type="application/octet-stream" id="passplot-core-wasm">'
-         f'{base64.b64encode(wasm).decode("ascii")}</script>\n'
+         f'  <script type="application/gzip" id="passplot-core-wasm">'
+         f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n'
          + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
     ]
     for old, new in replacements:

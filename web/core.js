@@ -31,21 +31,23 @@ export const RESULT_LABELS = [
 // The one switch between the two cores: the WebAssembly build when its file is there.
 const loadModule = () => import('./passplot-core.js').catch(() => import('./fake-core.js'));
 
-// Where the page is one file (web/build.py), the WebAssembly is inside it, in base64, and is
-// handed to the core, which then fetches nothing; elsewhere the core fetches its .wasm.
-function inlineWebAssembly() {
+// Where the page is one file (web/build.py), the WebAssembly is inside it, gzip-compressed in
+// base64, and is handed to the core, which then fetches nothing; elsewhere the core fetches its
+// .wasm.
+async function inlineWebAssembly() {
   const element = document.getElementById('passplot-core-wasm');
   if (!element) return {};
   const text = atob(element.textContent.trim());
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-  return { wasmBinary: bytes };
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return { wasmBinary: new Uint8Array(await new Response(stream).arrayBuffer()) };
 }
 
 // The core, ready to click; kind says which one it is ("webassembly" or "stand-in").
 export async function loadCore() {
   const module = await loadModule();
-  const core = await module.default(inlineWebAssembly());
+  const core = await module.default(await inlineWebAssembly());
   return {
     kind: module.kind ?? 'webassembly',
     click: (form, decimalSeparator) => core.click(form, decimalSeparator),

@@ -11,8 +11,11 @@ import { browserLanguage } from './language.js';
 import { dayFraction, keepATime, minuteOf, minuteOfDay, setMinute } from './time-field.js';
 import { buildWindow } from './window.js';
 
-// The separator of the browser's language, read once: "." in en-US, "," in ru-RU.
-const decimalSeparator = new Intl.NumberFormat(browserLanguage)
+// The separator of the browser's language: "." in en-US, "," in ru-RU. Read at the first click,
+// not before the window is drawn: the browser takes some 20 ms to load a language's number
+// formats.
+let decimalSeparator = null;
+const separatorOf = (language) => new Intl.NumberFormat(language)
   .formatToParts(0.5)
   .find((part) => part.type === 'decimal').value;
 
@@ -67,6 +70,7 @@ function Button1Click() {
   }
   const before = new Map(results.map((label) => [label, label.textContent]));
   written = [];
+  decimalSeparator ??= separatorOf(browserLanguage);
   const message = core.click(form, decimalSeparator);
   announceChanged(before);
   if (message !== null) showError(errorBox, message);

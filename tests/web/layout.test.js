@@ -127,3 +127,23 @@ test('the fields take any text, with a full keyboard', async ({ page }) => {
     await expect.soft(page.locator(`#TimeEdit${n}`)).toHaveAttribute('step', '60');
   }
 });
+
+// A window whose size changes is fitted again. The fixture: the longest result put into a label
+// behind the page's back, unfitted, overhangs its label until the window is resized.
+test('a resized window fits its texts again', async ({ page }) => {
+  await openWindow(page);
+  const label = page.locator('#Label8');
+  const overhangs = () => label.evaluate((element) => {
+    const text = element.querySelector('.text');
+    return text.scrollWidth > text.clientWidth || text.offsetHeight > element.clientHeight;
+  });
+  await label.evaluate((element) => { element.querySelector('.text').textContent = '-9,22337203685478E18'; });
+  expect(await overhangs()).toBe(true);
+  await page.setViewportSize({ width: 360, height: 740 });
+  await expect.poll(overhangs).toBe(false);
+  const drawn = await label.evaluate((element) => {
+    const { fontSize, overflowWrap } = element.querySelector('.text').style;
+    return `${fontSize} ${overflowWrap}`;
+  });
+  expect(drawn).not.toBe('1em normal');
+});
