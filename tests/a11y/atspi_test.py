@@ -10,12 +10,17 @@ caption and number in its name, one change event per changed result and none for
 captions linked to their fields, the time fields' value and range, and rows that are plain
 groupings, in reading order, with no window-like container inside the window. Then it changes
 the passing distance through EditableText, presses again and checks the four results that
-depend on it, and only them, changed. Exit code 0 when everything holds; every failure is
-printed.
+depend on it, and only them, changed. Last, the palettes' menu as it is heard: opened with the
+menu key (by X key events through xdotool), each item named and the one in force checked as the
+focus moves onto it, and after «Ночь» is chosen, «Ночь» checked alone. Exit code 0 when
+everything holds; every failure is printed.
 """
 
 import re
+import subprocess
 import sys
+
+from gi.repository import GLib
 
 # a11y_session is read from the source tree, which a test run leaves as it found it: no
 # __pycache__ beside it.
@@ -137,6 +142,71 @@ def click_and_check(window, button, expected, changed, events):
         check(count == wanted, "%r: %d change events, wanted %d" % (caption, count, wanted))
 
 
+PALETTES = ["День", "Сумерки", "Ночь"]
+MENU_ITEM_ROLES = ("menu item", "check menu item", "radio menu item")
+
+
+def keys(*names):
+    """Presses keys as X key events, to the window under the pointer."""
+    subprocess.run(["xdotool", "key", *names], check=True, timeout=10)
+
+
+def heard_menu(focused, opening_keys, checked):
+    """Opens the window's menu with opening_keys, moves onto its first item, and checks the menu
+    as the focus events make a screen reader read it: a popup menu named «Палитра» holding the
+    three palettes as menu items, only checked (a name) marked checked. Closes it with Escape."""
+    import pyatspi
+
+    focused.clear()
+    keys(*opening_keys)
+    keys("Down")
+    try:
+        item = wait_for(lambda: focused[-1] if focused else None, 10, "a menu item focused")
+    except AssertionError:
+        check(False, "%s then Down: no menu item took the focus" % "+".join(opening_keys))
+        return
+    menu = item.parent
+    check(menu is not None and has_role(menu, "popup menu") and menu.name == "Палитра",
+          "the focused %s %r is not in a popup menu named 'Палитра' (%s %r)" % (
+              role(item), item.name, menu and role(menu), menu and menu.name))
+    items = [child for child in menu] if menu is not None else []
+    check([child.name for child in items] == PALETTES,
+          "the menu's items read %s, wanted %s" % ([child.name for child in items], PALETTES))
+    for child in items:
+        check(has_role(child, *MENU_ITEM_ROLES), "%r read as a %s" % (child.name, role(child)))
+    marked = [child.name for child in items if child.getState().contains(pyatspi.STATE_CHECKED)]
+    check(marked == [checked], "checked in the menu: %s, wanted [%r]" % (marked, checked))
+    check(item.name == PALETTES[0], "the first item focused is %r" % item.name)
+    keys("Escape")
+
+
+def check_palette_menu(window):
+    import pyatspi
+
+    focused = []
+
+    def on_focus(event):
+        try:
+            if event.detail1 and has_role(event.source, *MENU_ITEM_ROLES):
+                focused.append(event.source)
+        except GLib.Error:
+            pass  # an object gone by the time its event is read: a menu closed since
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pump(1.0)
+    # The pointer in the window (on no field, which has its own menu): without a window manager
+    # the keyboard's events go to the window under the pointer.
+    box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + 330), str(box.y + 230)], check=True,
+                   timeout=10)
+    heard_menu(focused, ["Menu"], "День")
+    keys("Menu")
+    keys("Up", "Return")  # «Ночь», the last item
+    pump(0.5)
+    heard_menu(focused, ["shift+F10"], "Ночь")
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+
+
 def main():
     program = sys.argv[1]
     with Session() as session:
@@ -162,12 +232,14 @@ def main():
         click_and_check(window, button, WIDER, changed, events)
 
         pyatspi.Registry.deregisterEventListener(listener, *CHANGE_EVENTS)
+        check_palette_menu(window)
         code = session.end(app)
         check(code is not None, "the program did not end on SIGTERM")
     if failures:
         print("%d failures" % len(failures))
         return 1
-    print("every result read with its caption and number; events once per changed result")
+    print("every result read with its caption and number; events once per changed result; "
+          "the palettes' menu read with the one in force checked")
     return 0
 
 
