@@ -169,12 +169,13 @@ class TPaletteStyle final : public QProxyStyle {
     if (edit == nullptr || event->type() != QEvent::Paint) {
       return QProxyStyle::eventFilter(watched, event);
     }
-    // The field draws itself, its cursor 0 wide; then the cursor, 1 wide, where Qt puts it.
+    // The field draws itself, its cursor 0 wide; then the cursor, 1 wide, where Qt draws its
+    // own. The field's cursor rectangle, as Qt reports it, begins 5 pixels before that place.
     static_cast<QObject*>(edit)->event(event);
     if (edit->hasFocus() && !edit->isReadOnly()) {
       const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
       QPainter painter(edit);
-      painter.fillRect(QRect(cursor.left(), cursor.top(), 1, cursor.height()),
+      painter.fillRect(QRect(cursor.left() + 5, cursor.top(), 1, cursor.height()),
                        edit->palette().color(QPalette::Text));
     }
     return true;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #ifdef _WIN32
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -343,6 +345,33 @@ void Bring(TForm1& form, State state) {
   }
 }
 
+// The columns of the text cursor in edit, put before the character at position by the keys
+// (Home, then Right): those inside the field's frame that change when the field gives the focus
+// back to the window. The cursor does not blink while this is read.
+std::set<int> CursorColumns(TForm1& form, QLineEdit* edit, int position) {
+  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_Home);
+  for (int i = 0; i < position; ++i) {
+    QTest::keyClick(edit, Qt::Key_Right);
+  }
+  const QImage focused = Picture(edit);
+  form.setFocus();
+  const QImage unfocused = Picture(edit);
+  QGuiApplication::styleHints()->setCursorFlashTime(flash);
+  const QRect inside = edit->rect().adjusted(3, 3, -3, -3);
+  std::set<int> columns;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+        columns.insert(x);
+      }
+    }
+  }
+  return columns;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(State)
@@ -594,6 +623,35 @@ class PaletteTest : public QObject {
     QCOMPARE(CurrentPalette(), to);
     const Brightest brightest = BrightestPixel(Picture(form.get()));
     QVERIFY2(brightest.luminance <= Limit(to), qPrintable(brightest.Describe()));
+  }
+
+  void text_cursor_stands_where_it_does_by_day_data() {
+    QTest::addColumn<TPalette>("palette");
+    QTest::addColumn<int>("position");
+    for (const TPalette palette : {TPalette::Dusk, TPalette::Night}) {
+      for (const int position : {0, 1, 2}) {
+        QTest::addRow("%s, before character %d", qPrintable(PaletteName(palette)), position)
+            << palette << position;
+      }
+    }
+  }
+  // The dark palettes draw the cursor themselves, one pixel wide in the text's colour: in the
+  // column where Qt draws its own by day, between the characters, not inside one.
+  void text_cursor_stands_where_it_does_by_day() {
+    QFETCH(TPalette, palette);
+    QFETCH(int, position);
+    const auto day = OpenIn(TPalette::Day);
+    QVERIFY(day != nullptr);
+    day->Edit1->setText(QStringLiteral("30"));
+    const std::set<int> by_day = CursorColumns(*day, day->Edit1, position);
+    QCOMPARE(by_day.size(), std::size_t{1});
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
+    form->Edit1->setText(QStringLiteral("30"));
+    const std::set<int> seen = CursorColumns(*form, form->Edit1, position);
+    QVERIFY2(seen == by_day, qPrintable(QStringLiteral("cursor in column(s) %1, by day %2")
+                                            .arg(seen.empty() ? -1 : *seen.begin())
+                                            .arg(*by_day.begin())));
   }
 
   // A text field keeps its own editing menu; the palettes are the window's.
