@@ -10,12 +10,8 @@
 # tests_registered_as_defined fails naming it.
 function(passplot_left_out reason)
   cmake_parse_arguments(PARSE_ARGV 1 left_out "" "" "TESTS;TARGETS")
-  list(JOIN left_out_TESTS ", " tests)
-  list(JOIN left_out_TARGETS ", " targets)
-  set(what "${tests}${targets}")
-  if(tests AND targets)
-    set(what "${tests}, ${targets}")
-  endif()
+  set(what ${left_out_TESTS} ${left_out_TARGETS})
+  list(JOIN what ", " what)
   if(PASSPLOT_REQUIRE_ALL_TESTS)
     message(FATAL_ERROR "${reason}: ${what} cannot be built or run here "
       "(bash tools/install-packages.sh test installs what every test needs; "
