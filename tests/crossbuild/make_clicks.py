@@ -62,14 +62,24 @@ def click(rng):
     return ["wild"] + [wild(rng) for _ in range(7)] + times(rng, False)
 
 
+# The seed of the cross-build check's file.
+SEED = 20261217
+
+
+def lines(count, seed=SEED):
+    """The first count clicks of seed, each a line of tab-separated fields (no newline)."""
+    rng = random.Random(seed)
+    for _ in range(count):
+        yield "\t".join(click(rng))
+
+
 def main():
     output = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261217
-    rng = random.Random(seed)
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else SEED
     with open(output, "w", encoding="utf-8", newline="\n") as file:
-        for _ in range(count):
-            file.write("\t".join(click(rng)) + "\n")
+        for line in lines(count, seed):
+            file.write(line + "\n")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ file, one a line, tab-separated. The output defines `seeded_clicks`, the lines i
 string, for tests that must run where no file can be read.
 """
 import os
-import random
 import sys
 
 # Importing make_clicks from the source tree must not write its bytecode there.
@@ -21,9 +20,7 @@ import make_clicks  # noqa: E402
 
 def main():
     output, count = sys.argv[1], int(sys.argv[2])
-    rng = random.Random(20261217)
-    lines = ["\t".join(make_clicks.click(rng)) for _ in range(count)]
-    text = "\n".join(lines) + "\n"
+    text = "".join(line + "\n" for line in make_clicks.lines(count))
     if ")clicks\"" in text:
         sys.exit("a click holds the literal's end")
     with open(output, "w", encoding="utf-8", newline="\n") as file:
