@@ -11,11 +11,10 @@ namespace plot {
 // While alive: every floating-point exception of the machine's double arithmetic masked
 // (invalid operations give NaN, divisions by zero and overflows give infinities), rounding to
 // nearest, and subnormals neither flushed to zero as results nor read as zero as operands.
-// The extended arithmetic does not depend on any of this; the few steps carried in double (a
-// difference of two times of day) and the conversions between double and extended, which
-// MPFR makes with double operations, do. When it goes, the caller's environment comes back
-// whole: its control bits, and its flags exactly as they were (those raised meanwhile are
-// dropped).
+// The extended arithmetic and its conversions from and to double, which work on the bits, do
+// not depend on any of this; the few steps carried in double (a difference of two times of
+// day) do. When it goes, the caller's environment comes back whole: its control bits, and its
+// flags exactly as they were (those raised meanwhile are dropped).
 //
 // The registers are read and written directly: on x86-64 SSE's control and status register
 // (the x87 unit, which no code of the core uses, is left as it is), on arm64 FPCR and FPSR.

@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include "address_sanitizer.h"
 #include "window_support.h"
 
 using namespace passplot_test;
@@ -23,17 +24,7 @@ namespace {
 
 // AddressSanitizer keeps freed blocks in quarantine (up to 256 MB), so resident memory grows
 // there by design; LeakSanitizer checks for leaks in that build instead.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentMemoryIsMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kResidentMemoryIsMeaningful = false;
-#else
-constexpr bool kResidentMemoryIsMeaningful = true;
-#endif
-#else
-constexpr bool kResidentMemoryIsMeaningful = true;
-#endif
+constexpr bool kResidentMemoryIsMeaningful = !plot_test::address_sanitizer;
 
 // 20,000 clicks where resident memory is measured; in the sanitizer build, which checks leaks
 // its own way and runs each click many times slower, the 10,000 that the other checks need.
