@@ -262,7 +262,7 @@ run_tests() {
   local srv=$work/install/changes/srv
   mkdir -p "$srv"
   cp "$deb/passplot_${version}_amd64.deb" "$srv/"
-  cp tests/app/open_and_close.sh "$clean/build/tests/app/close_window" "$srv/"
+  cp "$clean/tests/app/open_and_close.sh" "$clean/build/tests/app/close_window" "$srv/"
   check_archive
   # shellcheck disable=SC2016  # the script runs in the root, with its own variables
   in_root --copy-of "$base/root" --bind "$archives:/var/cache/apt/archives" \

@@ -58,7 +58,7 @@ start() {
   window=$(find_window "^${class}\$")
   if [ -z "$window" ]; then
     fail "passplot.exe $*: no window within 120 s"
-    pid=
+    stop
     return 1
   fi
   local shown
