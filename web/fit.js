@@ -33,11 +33,6 @@ export function fitTexts(labels) {
   }
 }
 
-// Fits the text box (.text) of one label, as fitTexts does.
-export function fitText(label) {
-  fitTexts([label]);
-}
-
 // Whether every line lies inside the label: no word overhangs the width, no line is below it.
 function fits(label, text) {
   return text.scrollWidth <= text.clientWidth && text.offsetHeight <= label.clientHeight;
@@ -94,5 +89,5 @@ export function keepFitted(form) {
     const { width, height } = entry.contentRect;
     if (fitted.width !== width || fitted.height !== height) fitAll();
   }).observe(form);
-  document.fonts.ready.then(fitAll);
+  document.fonts.addEventListener('loadingdone', fitAll);
 }

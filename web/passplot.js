@@ -6,7 +6,7 @@
 
 import { EDITS, RESULT_LABELS, TIME_EDITS, loadCore } from './core.js';
 import { showError } from './error-box.js';
-import { fitText, keepFitted } from './fit.js';
+import { fitTexts, keepFitted } from './fit.js';
 import { browserLanguage } from './language.js';
 import { dayFraction, keepATime, minuteOf, minuteOfDay, setMinute } from './time-field.js';
 import { buildWindow } from './window.js';
@@ -51,7 +51,6 @@ const form = {
   setLabelText: (i, text) => {
     const label = results[i];
     label.querySelector('.text').textContent = text;
-    fitText(label);
     written.push(label);
   },
 };
@@ -72,6 +71,7 @@ function Button1Click() {
   written = [];
   decimalSeparator ??= separatorOf(browserLanguage);
   const message = core.click(form, decimalSeparator);
+  fitTexts([...new Set(written)]);
   announceChanged(before);
   if (message !== null) showError(errorBox, message);
 }
