@@ -45,6 +45,12 @@ export async function launch({ languages, profile }) {
     detached: true,
   });
   const url = `http://127.0.0.1:${port}`;
+  // Ends what launch started: the driver with the browser, the display, the folder.
+  const stop = async () => {
+    await stopGroup(driver);
+    display.stop();
+    rmSync(folder, { recursive: true, force: true });
+  };
   let session = null;
   for (let tries = 0; session === null; tries += 1) {
     try {
@@ -52,7 +58,10 @@ export async function launch({ languages, profile }) {
         'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
       });
     } catch (error) {
-      if (tries > 50) throw error;
+      if (tries > 50) {
+        await stop();
+        throw error;
+      }
       await new Promise((resolve) => { setTimeout(resolve, 100); });
     }
   }
@@ -91,9 +100,7 @@ export async function launch({ languages, profile }) {
     },
     async close() {
       await session.close().catch(() => {});
-      await stopGroup(driver);
-      display.stop();
-      rmSync(folder, { recursive: true, force: true });
+      await stop();
     },
   };
 }
