@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The tools a session of the accessibility bus needs (a11y_session.py): dbus-run-session, Xvfb
 # and xdotool, Debian's python3 with pyatspi, and the AT-SPI bus launcher and registry. Sets
-# passplot_at_spi_session_found when D-Bus, pyatspi and AT-SPI are all there. Included by
+# passplot_at_spi_session_found when D-Bus, pyatspi and AT-SPI are all there, and
+# passplot_at_spi_missing to the reason a test is left out when they are not. Included by
 # tests/a11y/ and tests/wayland/, whose tests both run in such a session.
 find_program(PASSPLOT_DBUS_RUN_SESSION dbus-run-session)
 find_program(PASSPLOT_XVFB Xvfb)
@@ -28,6 +29,7 @@ foreach(program IN LISTS PASSPLOT_AT_SPI_LIBEXEC)
 endforeach()
 
 set(passplot_at_spi_session_found FALSE)
+set(passplot_at_spi_missing "dbus-run-session, at-spi2-core or python3-pyatspi missing")
 if(PASSPLOT_DBUS_RUN_SESSION AND passplot_pyatspi_found AND passplot_at_spi_found)
   set(passplot_at_spi_session_found TRUE)
 endif()
