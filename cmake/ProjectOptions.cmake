@@ -12,7 +12,7 @@ option(PASSPLOT_REQUIRE_ALL_TESTS "Stop when a test or benchmark cannot be built
 option(PASSPLOT_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(PASSPLOT_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 # No GoogleTest package exists for a cross build's target, so there it is built from its
-# sources (cmake/GoogleTest.cmake), by default those that Debian's googletest package installs.
+# sources (cmake/UseGoogleTest.cmake), by default those that Debian's googletest package installs.
 option(PASSPLOT_GTEST_FROM_SOURCE "Build GoogleTest from its sources instead of finding it"
   ${CMAKE_CROSSCOMPILING})
 set(PASSPLOT_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH

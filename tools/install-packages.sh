@@ -12,7 +12,7 @@
 #     adds the arm64 architecture to dpkg first
 #   bash tools/install-packages.sh debian13    what the Debian 13 roots are made with
 #     (tools/debian13.sh): Debian's mmdebstrap
-#   bash tools/install-packages.sh --list run|test    prints the set, one package a line
+#   bash tools/install-packages.sh --list SET    prints any of these sets, one package a line
 # Runs apt-get only for what is missing, so that a machine that has everything needs no network.
 # A name that differs between Debian releases is taken from what the machine's archive has
 # (package_for below), never from a list per release.

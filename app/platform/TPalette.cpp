@@ -28,13 +28,9 @@
 namespace {
 
 // The colours of each role, one row per role, for dusk and for night. The limits they keep,
-// in relative luminance (sRGB made linear, L = 0.2126 R + 0.7152 G + 0.0722 B; day's white is
-// 1): nothing brighter than 0.30 at dusk, 0.05 at night, where the texts, the brightest
-// colours, are 0.275 (#8f8f8f) and 0.043 (#7a0800). Each text against its own background:
-// at dusk at least 4.7:1 by the web's contrast formula, (L1 + 0.05) / (L2 + 0.05); at night the
-// same formula with the light reflected off the screen (its 0.05) as dim as the screen itself,
-// 5% of it, gives at least 5.2:1: (L1 + 0.0025) / (L2 + 0.0025). Fusion draws the buttons a
-// little lighter than Button and the frames a little darker than Window.
+// of brightness and of each text's contrast with its background, are written once, in
+// docs/design.md ("The palettes' limits"), and held by tests/app/palette_test.cpp. Fusion
+// draws the buttons a little lighter than Button and the frames a little darker than Window.
 struct RoleColors {
   QPalette::ColorRole role;
   QRgb dusk;

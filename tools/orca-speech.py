@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""orca_speech.py PASSPLOT [DEBUG-FILE]: what the Orca screen reader speaks for the window.
+"""orca-speech.py PASSPLOT [DEBUG-FILE]: what the Orca screen reader speaks for the window.
 
-Run under dbus-run-session (scripts/orca-speech.sh does). Starts a private Xvfb, the
+Run under dbus-run-session (tools/orca-speech.sh does). Starts a private Xvfb, the
 accessibility bus and registry, the program, presses «Расчёт» through its accessible action,
 then starts Orca headless (no speech synthesiser; its debug file records every utterance) and
 reviews the window with Orca's flat review keys, item by item from the top left, as a user of

@@ -2,12 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for the tests: the installed package, or, with PASSPLOT_GTEST_FROM_SOURCE (the
 # default when cross-compiling), built here from PASSPLOT_GTEST_SOURCE_DIR
-# (cmake/ProjectOptions.cmake). Either way the tests link GTest::gtest_main, and
-# gtest_discover_tests() is defined.
-#
-# This folder is on CMAKE_MODULE_PATH, so `include(GoogleTest)` finds this file before CMake's
-# own module of that name: it is read once (a second include would add GoogleTest's folder
-# twice), and it brings in CMake's module itself, by its full path.
+# (cmake/ProjectOptions.cmake). Either way the tests link GTest::gtest_main, and CMake's own
+# GoogleTest module is included, so gtest_discover_tests() is defined. Read once: a second
+# include would add GoogleTest's folder twice. (Named apart from CMake's module, which this
+# folder, on CMAKE_MODULE_PATH, would otherwise shadow.)
 include_guard(GLOBAL)
 
 if(PASSPLOT_GTEST_FROM_SOURCE)
@@ -26,4 +24,4 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
-include(${CMAKE_ROOT}/Modules/GoogleTest.cmake)
+include(GoogleTest)

@@ -9,9 +9,9 @@ wrong field. For each one this copies the tree once, builds the tests that cover
 applies the fault, rebuilds, runs those tests and puts the file back. A mutant the tests pass
 ("survived") is a gap in the tests. Not part of CI: a full run takes some minutes.
 
-    python3 scripts/mutation_check.py              # every core mutant
-    python3 scripts/mutation_check.py --app        # and the window's too (needs Qt)
-    python3 scripts/mutation_check.py click-v-s10  # only these
+    python3 tools/mutation-check.py              # every core mutant
+    python3 tools/mutation-check.py --app        # and the window's too (needs Qt)
+    python3 tools/mutation-check.py click-v-s10  # only these
 """
 
 import argparse

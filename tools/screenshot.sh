@@ -4,7 +4,7 @@
 # Takes a screenshot of the real program: starts it on a private X server (Xvfb), clicks the
 # calculate button and saves the window as it then looks.
 #
-#   bash scripts/screenshot.sh [options] [BUILD-DIR]          (default build/)
+#   bash tools/screenshot.sh [options] [BUILD-DIR]          (default build/)
 #     --scale S          the screen's scale (QT_SCALE_FACTOR), 1 by default
 #     --locale L         the regional settings the program reads (LC_ALL), C.UTF-8 by default
 #     --font "F,SIZE"    the desktop's font, set as a desktop sets it: through qt6ct, in a
