@@ -11,8 +11,9 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const repo = fileURLToPath(new URL('../../', import.meta.url));
 const cmakeLists = readFileSync(join(repo, 'CMakeLists.txt'), 'utf8');
-// The version of project(passplot VERSION ...), which names the files.
-export const version = /project\(passplot\s+VERSION\s+([0-9.]+)/.exec(cmakeLists)[1];
+// The version the top CMakeLists.txt gives project(VERSION) (PASSPLOT_VERSION's default), which
+// names the files.
+export const version = /set\(PASSPLOT_VERSION\s+([0-9.]+)/.exec(cmakeLists)[1];
 export const pageDir = process.env.PASSPLOT_PAGE_DIR ?? join(repo, 'build-web', 'page');
 export const singleFile = join(pageDir, `passplot-${version}.html`);
 export const hostedFolder = join(pageDir, `passplot-${version}-web`);
