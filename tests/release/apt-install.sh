@@ -48,7 +48,7 @@ trap finish EXIT
 
 log "Throwaway release keys in $work/keys"
 for name in release other; do
-  mkdir -p -m 700 "$work/keys/$name"
+  mkdir -p "$work/keys" && mkdir -m 700 "$work/keys/$name"
   gpg --homedir "$work/keys/$name" --batch --quiet --pinentry-mode loopback --passphrase '' \
     --quick-gen-key "passplot $name key (test) <$name@passplot.invalid>" ed25519 sign never
 done
