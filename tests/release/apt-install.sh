@@ -188,7 +188,7 @@ for i in 0 1; do
   if ! wait "${pids[i]}"; then
     failed+=("$root")
   fi
-  grep -E '^(== |apt-user|E: |W: GPG)' "$work/$root.log" | sed "s/^/  [$root] /" >&2
+  grep -E '^(== |apt-user|E: |W: GPG|W: OpenPGP)' "$work/$root.log" | sed "s/^/  [$root] /" >&2
 done
 for root in "${failed[@]}"; do
   tail -n 40 "$work/$root.log" >&2
