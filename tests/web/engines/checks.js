@@ -287,7 +287,9 @@ export function checkEngine(engine, limits = {}) {
     check(UPDATED, async () => {
       const next = nextVersion();
       const server = await serveFolder(hostedFolder, { headers: HOST_HEADERS });
-      const browser = await engine.launch({ languages: ['ru-RU'] });
+      // A profile kept between the tabs, as a phone's browser keeps its service workers.
+      const profile = mkdtempSync(join(tmpdir(), 'passplot-profile-'));
+      const browser = await engine.launch({ languages: ['ru-RU'], profile });
       // The page shows version wanted and keeps its cache alone; a reload the page makes itself
       // may be under way, which fails an evaluation: it is tried again.
       const shows = async (tab, wanted) => {
@@ -337,6 +339,7 @@ export function checkEngine(engine, limits = {}) {
         await browser.close();
         await server.close();
         next.remove();
+        rmSync(profile, { recursive: true, force: true });
       }
     });
 
