@@ -8,6 +8,10 @@
 # build-windows/, build-arm64/ and build-web/, at HEAD without changes); where
 # there are none, or another commit is asked for, it is built from a clean clone. The second is
 # built from a clean clone in a folder of another name, later, in another time zone and locale.
+# The first is signed with a throwaway release key (a temporary GnuPG home), the second is not:
+# both are checked as a user checks them (tools/check-release.sh), and every file but the
+# signatures and the key (SHA256SUMS.asc, apt's InRelease, Release.gpg and the keyring), the
+# apt repository's included, must be the same.
 # Where two files differ, diffoscope (package diffoscope-minimal) shows how, in
 # build-reproducible/<file>.diffoscope.txt.
 #
@@ -22,28 +26,38 @@ mkdir -p "$work"
 first=$work/first
 second=$work/second-build-in-another-folder
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+key_home=$work/release-key
+mkdir -m 700 "$key_home"
+trap 'gpgconf --homedir "$key_home" --kill all 2>/dev/null || true' EXIT
+gpg --homedir "$key_home" --batch --quiet --pinentry-mode loopback --passphrase '' \
+  --quick-gen-key 'passplot release key (throwaway, tools/check-reproducible.sh)' ed25519 sign never
 
 first_program=$first/.build/passplot/build/app/passplot
 if [ "$commit" = "$(git rev-parse HEAD)" ] && [ -f build/app/passplot ] &&
   [ -z "$(git status --porcelain --untracked-files=no)" ]; then
   log "First: the files this work tree built of $commit, in $first"
-  (env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 bash tools/release.sh --from-builds "$first")
+  (env -u SOURCE_DATE_EPOCH -u PASSPLOT_RELEASE_KEY PASSPLOT_RELEASE_GNUPGHOME="$key_home" TZ=UTC \
+    LC_ALL=C.UTF-8 bash tools/release.sh --from-builds "$first")
   first_program=$PWD/build/app/passplot
 else
   log "First build of $commit, in $first"
-  (env -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8 \
-    bash tools/release.sh "$first" "$commit")
+  (env -u SOURCE_DATE_EPOCH -u PASSPLOT_RELEASE_KEY PASSPLOT_RELEASE_GNUPGHOME="$key_home" TZ=UTC \
+    LC_ALL=C.UTF-8 bash tools/release.sh "$first" "$commit")
 fi
 log "Second build, in $second"
-(env -u SOURCE_DATE_EPOCH TZ=Asia/Vladivostok LC_ALL=C \
+(env -u SOURCE_DATE_EPOCH -u PASSPLOT_RELEASE_GNUPGHOME TZ=Asia/Vladivostok LC_ALL=C \
   bash tools/release.sh "$second" "$commit")
 
 # What a release hands out, and the program as the build leaves it (unstripped).
 compare=()
 while read -r _ name; do compare+=("$name"); done <"$first/SHA256SUMS"
+while read -r name; do compare+=("$name"); done < <(cd "$first" && find apt -type f \
+  ! -name InRelease ! -name Release.gpg ! -name passplot-archive-keyring.asc | LC_ALL=C sort)
 
-# The release itself: its checksums hold, and its SBOM names what the binaries were built from.
-(cd "$first" && sha256sum --quiet --check SHA256SUMS)
+# The releases themselves: the signatures and sums hold, and the SBOM names what the binaries
+# were built from.
+bash tools/check-release.sh "$first"
+bash tools/check-release.sh --unsigned "$second"
 python3 - "$first" <<'PY'
 import json, os, sys
 folder = sys.argv[1]

@@ -19,6 +19,9 @@
 #        makes it) is installed with apt-get install --no-install-recommends, answers --version,
 #        and its window opens on Xvfb and ends with 0 when asked to close, as a window manager
 #        asks (the close_window helper the clean clone's build made).
+#   bash tools/debian13.sh base bookworm|trixie   makes only the base root of that suite, the same
+#                                  way, into debian12-base/root or debian13-base/root (the apt
+#                                  repository's install test, tests/release/apt-install.sh).
 #   Before both, a check of the chroot's mounts: a command failing in a root, and a root missing
 #   a mount point, leave nothing mounted.
 #
@@ -31,14 +34,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-usage="usage: bash tools/debian13.sh roots|test [--jobs N]"
+usage="usage: bash tools/debian13.sh roots|test [--jobs N] | base bookworm|trixie"
 step=${1:-}
+suite=trixie
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 if [ "${2:-}" = --jobs ] && [ -n "${3:-}" ]; then
   jobs=$3
 fi
 case "$step" in
   roots | test) ;;
+  base) suite=${2:-} ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 
@@ -50,13 +55,17 @@ fi
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 fail() { echo "debian13: $*" >&2; exit 1; }
 
-suite=trixie
+case "$suite" in
+  bookworm) number=12 ;;
+  trixie) number=13 ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 mirror=http://deb.debian.org/debian
 security_mirror=http://deb.debian.org/debian-security
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/passplot
-base=$cache/debian13-base
+base=$cache/debian$number-base
 test_root=$cache/debian13-test
-archives=$cache/debian13-apt-archives
+archives=$cache/debian$number-apt-archives
 work=$repo/build-debian13
 # How the roots are made, as their stamps record it: a root made another way is made again.
 #   1: mmdebstrap --variant=apt of trixie, trixie-updates and trixie-security (main), apt and
@@ -130,7 +139,7 @@ listed_test_set() {
 # Makes the base root into $1/root, then its stamp.
 make_base() {
   local folder=$1
-  log "Making the Debian 13 base root with mmdebstrap: $folder/root"
+  log "Making the Debian $number base root with mmdebstrap: $folder/root"
   mkdir -p "$folder"
   # mmdebstrap mounts what dpkg needs inside the root; a namespace of its own keeps that in.
   unshare --mount --propagation private --pid --fork --kill-child -- \
@@ -281,7 +290,21 @@ run_tests() {
   log "Debian 13: the tests passed in a clean clone, and the package installs, answers and opens"
 }
 
+# The base root of $suite alone, made once.
+base_root() {
+  command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing (bash tools/install-packages.sh debian13)"
+  remove_tree "$base.partial"
+  if complete "$base"; then
+    log "The Debian $number base root is made: $base/root"
+    return
+  fi
+  check_archive
+  make_base "$base.partial"
+  replace_with_partial "$base"
+}
+
 case "$step" in
   roots) roots ;;
+  base) base_root ;;
   test) run_tests ;;
 esac

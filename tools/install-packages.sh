@@ -32,13 +32,14 @@ run_packages=(
 # page's tests (tests/web/run.sh) use the three browser engines, each with its driver, and Node:
 # not listed here, because a machine may have Node from elsewhere with its own npm, which
 # Debian's npm conflicts with; tests/web/run.sh installs Debian's nodejs and npm only where
-# there is no npm.
+# there is no npm. apt-utils (apt-ftparchive) and GnuPG make and check the release's signed apt
+# repository (tools/release.sh, tests/release/).
 test_packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 ninja-build
   wixl msitools icoutils librsvg2-bin
   clang @clang-runtime valgrind strace pkgconf
-  desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3
+  desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3 apt-utils gpg gpgv
   xvfb xauth xdotool x11-utils imagemagick locales
   dbus-daemon at-spi2-core python3-pyatspi orca weston
   fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct

@@ -14,6 +14,19 @@
 #   passplot-<version>.tar.gz         the source (git archive)
 #   passplot-<version>.spdx.json      what each of them contains (SPDX 2.3)
 #   SHA256SUMS                        their SHA-256, for `sha256sum -c SHA256SUMS`
+#   SHA256SUMS.asc                    its signature by the release key, for `gpg --verify`
+#   apt/                              the packages as an apt repository (tools/apt-repository.sh):
+#                                     apt/dists/stable/{Release,InRelease,Release.gpg},
+#                                     apt/dists/stable/main/binary-<arch>/Packages{,.gz},
+#                                     apt/pool/main/p/passplot/*.deb and the release key's public
+#                                     part apt/passplot-archive-keyring.asc
+# The release key is a setting, never in the tree (tools/release-key.sh): the one secret key in
+# the GnuPG home PASSPLOT_RELEASE_GNUPGHOME, or the one of them PASSPLOT_RELEASE_KEY names by
+# fingerprint. Without it the release is unsigned (no SHA256SUMS.asc, no InRelease, no key), and
+# the last line says so. The release is checked at the end as a user checks it
+# (tools/check-release.sh: the signatures, every sum).
+# PASSPLOT_VERSION, when set, is the version the build calls itself instead of the one the
+# commit's CMakeLists.txt writes: the same commit as its next version (the apt upgrade test).
 #
 # Usage: bash tools/release.sh [FOLDER] [COMMIT]     (COMMIT defaults to HEAD)
 #        bash tools/release.sh --from-builds FOLDER
@@ -37,6 +50,15 @@ fi
 folder=${1:-release}
 commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
 log() { printf '== [%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+# shellcheck source=tools/release-key.sh
+. "$repo/tools/release-key.sh"
+# A key set but not found fails now, before the build.
+fingerprint=$(release_key_fingerprint)
+version_setting=()
+if [ -n "${PASSPLOT_VERSION:-}" ]; then
+  $from_builds && { echo "PASSPLOT_VERSION is a setting of a build: not with --from-builds" >&2; exit 2; }
+  version_setting=(-D "PASSPLOT_VERSION=$PASSPLOT_VERSION")
+fi
 # CPack gives the package's ar members the modes of the files it writes them from.
 umask 022
 
@@ -70,7 +92,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$tree" log -1 --format=%
 
 log "The program and its Debian package (preset run, cpack)"
 if ! $from_builds; then
-  (cd "$tree" && cmake --preset run >/dev/null && cmake --build --preset run >/dev/null)
+  (cd "$tree" && cmake --preset run "${version_setting[@]}" >/dev/null && cmake --build --preset run >/dev/null)
 fi
 (cd "$tree/build" && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/build/CMakeCache.txt")
@@ -87,7 +109,7 @@ fi
 if $arm64; then
   log "The program for arm64 and its Debian package (preset arm64-run, cpack)"
   if ! $from_builds; then
-    (cd "$tree" && cmake --preset arm64-run >/dev/null &&
+    (cd "$tree" && cmake --preset arm64-run "${version_setting[@]}" >/dev/null &&
       cmake --build --preset arm64-run >/dev/null)
   fi
   (cd "$tree/build-arm64" && cpack -G DEB >/dev/null)
@@ -108,7 +130,7 @@ fi
 if $windows; then
   log "The program for Windows (preset windows-run)"
   if ! $from_builds; then
-    (cd "$tree" && cmake --preset windows-run >/dev/null &&
+    (cd "$tree" && cmake --preset windows-run "${version_setting[@]}" >/dev/null &&
       cmake --build --preset windows-run >/dev/null)
   fi
   cp "$tree/build-windows/app/passplot.exe" "$folder/"
@@ -142,7 +164,7 @@ fi
 if $web; then
   log "The page: the core in WebAssembly and the page's two offline files (preset web)"
   if ! $from_builds; then
-    (cd "$tree" && cmake --preset web >/dev/null &&
+    (cd "$tree" && cmake --preset web "${version_setting[@]}" >/dev/null &&
       cmake --build --preset web --target passplot_page >/dev/null)
   fi
   cp "$tree/build-web/page/passplot-$version.html" "$tree/build-web/page/passplot-$version-web.zip" \
@@ -162,7 +184,23 @@ python3 "$tree/tools/sbom.py" --version "$version" --created "$SOURCE_DATE_EPOCH
   --source "$folder/passplot-$version.tar.gz" "${sbom_debs[@]}" \
   "${sbom_windows[@]}" "${sbom_web[@]}" --output "$folder/passplot-$version.spdx.json"
 
-(cd "$folder" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort |
+log "The apt repository (apt-ftparchive)"
+debs=("$folder"/passplot_"$version"_*.deb)
+bash "$tree/tools/apt-repository.sh" "$folder/apt" "${debs[@]}" >/dev/null
+
+(cd "$folder" && find . -maxdepth 1 -type f ! -name 'SHA256SUMS*' -printf '%f\n' | LC_ALL=C sort |
   xargs sha256sum >SHA256SUMS)
+check=(--unsigned)
+if [ -n "$fingerprint" ]; then
+  release_sign_detached "$fingerprint" "$folder/SHA256SUMS" "$folder/SHA256SUMS.asc"
+  check=()
+fi
 log "Release $version of $commit in $folder:"
-(cd "$folder" && ls -l --time-style=+ -- $(cat SHA256SUMS | awk '{print $2}') SHA256SUMS >&2)
+(cd "$folder" && ls -l --time-style=+ -- $(cat SHA256SUMS | awk '{print $2}') SHA256SUMS* >&2)
+(cd "$folder" && find apt -type f | LC_ALL=C sort | xargs ls -l --time-style=+ -- >&2)
+bash "$tree/tools/check-release.sh" "${check[@]}" "$folder" >&2
+if [ -n "$fingerprint" ]; then
+  log "Signed by the release key $fingerprint: SHA256SUMS.asc, apt/dists/stable/InRelease and Release.gpg"
+else
+  log "UNSIGNED: no release key (PASSPLOT_RELEASE_GNUPGHOME), so no SHA256SUMS.asc and an apt repository apt/ without InRelease"
+fi

@@ -141,8 +141,8 @@ def palette_script():
     return script.strip()
 
 
-def page(script, wasm, hosted_head="", hosted_scripts=()):
-    """index.html with everything it loads put inside it."""
+def page(script, wasm, version, hosted_head="", hosted_scripts=()):
+    """index.html with everything it loads put inside it, and the version it is."""
     html = (WEB / "index.html").read_text(encoding="utf-8")
     # The palettes' table first: the page's rules read its roles.
     css = "\n".join((WEB / name).read_text(encoding="utf-8") for name in STYLES)
@@ -157,7 +157,9 @@ def page(script, wasm, hosted_head="", hosted_scripts=()):
     replacements = [
         ('<meta charset="utf-8">',
          '<meta charset="utf-8">\n'
-         f'  <meta http-equiv="Content-Security-Policy" content="{csp}">'),
+         f'  <meta http-equiv="Content-Security-Policy" content="{csp}">\n'
+         f'  <meta name="version" content="{version}">'),
+        ('<p class="version"></p>', f'<p class="version">passplot {version}</p>'),
         ('<link rel="stylesheet" href="palette.css">\n  ', ""),
         ('<link rel="stylesheet" href="passplot.css">', f"<style>{css}</style>{hosted_head}"),
         ('<script src="palette.js"></script>', f"<script>{head_script}</script>"),
@@ -227,7 +229,7 @@ def hosted_folder(folder, script, wasm, version):
             '\n  <link rel="icon" href="passplot.svg" type="image/svg+xml">'
             '\n  <link rel="apple-touch-icon" href="passplot-180.png">')
     register = (WEB / "offline" / "register.js").read_text(encoding="utf-8").strip()
-    (folder / "index.html").write_bytes(page(script, wasm, head, [register]))
+    (folder / "index.html").write_bytes(page(script, wasm, version, head, [register]))
 
     # The worker keeps every other file; its cache is named for their contents.
     files = sorted(p.name for p in folder.iterdir())
@@ -281,7 +283,7 @@ def main():
     output = args.output
     output.mkdir(parents=True, exist_ok=True)
     single = output / f"passplot-{version}.html"
-    single.write_bytes(page(script, wasm))
+    single.write_bytes(page(script, wasm, version))
 
     folder = output / f"passplot-{version}-web"
     shutil.rmtree(folder, ignore_errors=True)

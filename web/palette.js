@@ -107,6 +107,9 @@
     const room = document.createElement('div');
     room.className = 'palette-room';
     room.append(group);
+    // The page's version (web/build.py writes it) below the switch, where there is room.
+    const version = document.querySelector('.version');
+    if (version) room.append(version);
     document.querySelector('.screen').append(room);
     keyboard(group);
   });

@@ -4,17 +4,28 @@
 // The hosted page's service worker: on install it keeps every file of the page in a cache
 // named for this build, and from then on answers the page's requests from that cache, so that
 // once opened the page opens and computes with no network. A new build has a new cache name:
-// it replaces the old cache when it takes over.
+// it replaces the old cache when it takes over, and only once it holds every file of its own:
+// an update whose download stops half-way is dropped, and the old build goes on answering.
 //
 // web/build.py fills in the two values below.
 const CACHE_NAME = '@CACHE_NAME@';
 const FILES = ['@FILES@'];
 
-self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches.open(CACHE_NAME).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()),
-  );
-});
+// From the server itself, never from the browser's HTTP cache, which a host's caching headers
+// may have filled with the previous build's files. A download that fails leaves no cache
+// behind, and the worker is not installed.
+async function keepFiles() {
+  const fresh = FILES.map((file) => new Request(file, { cache: 'reload' }));
+  try {
+    await (await caches.open(CACHE_NAME)).addAll(fresh);
+  } catch (error) {
+    await caches.delete(CACHE_NAME);
+    throw error;
+  }
+  await self.skipWaiting();
+}
+
+self.addEventListener('install', (event) => event.waitUntil(keepFiles()));
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(

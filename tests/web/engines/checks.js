@@ -12,7 +12,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { built, hostedFolder, notBuilt, serveFolder, singleFileUrl } from '../built-page.js';
+import {
+  HOST_HEADERS, built, hostedFolder, nextVersion, notBuilt, serveFolder, singleFileUrl, version,
+} from '../built-page.js';
 import {
   ACROSS_MIDNIGHT, BEFORE_ANY_CLICK, FIRST_FOUR_WRITTEN, RESULTS, RESULTS_OF_DEFAULTS, layout,
 } from '../window-texts.js';
@@ -82,6 +84,8 @@ const errorBoxOpen = (tab) => tab.evaluate(() => document.getElementById('error-
 // The checks an engine's driver may be unable to make, by title.
 export const CONSOLE = 'no script error and no warning on the console: the single file and the hosted folder';
 export const REOPENED = 'offline: the hosted folder opens and computes after the browser was closed and opened again';
+export const UPDATED = 'update: the next version served in its place opens on the first opening online and then offline, ' +
+  "the old version's cache gone; one cut off half-way leaves the old version opening and computing";
 
 export const separatorsTitle = (languages) => {
   const { separator, other } = LANGUAGES.find((l) => l.languages.join() === languages.join());
@@ -276,6 +280,65 @@ export function checkEngine(engine, limits = {}) {
           await browser.close();
         }
       } finally {
+        rmSync(profile, { recursive: true, force: true });
+      }
+    });
+
+    check(UPDATED, async () => {
+      const next = nextVersion();
+      const server = await serveFolder(hostedFolder, { headers: HOST_HEADERS });
+      // A profile kept between the tabs, as a phone's browser keeps its service workers.
+      const profile = mkdtempSync(join(tmpdir(), 'passplot-profile-'));
+      const browser = await engine.launch({ languages: ['ru-RU'], profile });
+      // The page shows version wanted and keeps its cache alone; a reload the page makes itself
+      // may be under way, which fails an evaluation: it is tried again.
+      const shows = async (tab, wanted) => {
+        const what = `version ${wanted} and its cache alone`;
+        for (let i = 0; i < 200; i += 1) {
+          const state = await tab.evaluate(() => caches.keys().then((names) =>
+            [document.querySelector('meta[name="version"]')?.content, names])).catch(() => null);
+          if (state && state[0] === wanted && state[1].length === 1 && state[1][0].startsWith(`passplot-${wanted}-`)) return;
+          if (i === 199) throw new Error(`${what}: not after 10 s (last ${JSON.stringify(state)})`);
+          await sleep(50);
+        }
+      };
+      const indexAsked = () => server.requests.filter((path) => path === '/index.html').length;
+      const computes = async (tab) => {
+        await until(tab, 'the window', () => document.getElementById('Button1') !== null && document.documentElement.dataset.core);
+        await tab.click('#Button1');
+        await expectResults(tab, RESULTS_OF_DEFAULTS);
+      };
+      try {
+        let tab = await openWindow(browser, server.url, WINDOW, { topLevel: true });
+        await until(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
+        await shows(tab, version);
+        // Cut off half-way: the old version stays, offline too.
+        server.serve(next.folder);
+        server.cutHalfway('index.html');
+        const asked = indexAsked();
+        tab = await openWindow(browser, server.url, WINDOW, { topLevel: true });
+        for (let i = 0; i < 200 && indexAsked() === asked; i += 1) await sleep(50);
+        assert.ok(indexAsked() > asked, 'the next version\'s worker asked for its files');
+        // Its install fails once the cut is seen; nothing of it is to stay.
+        await sleep(1000);
+        await shows(tab, version);
+        server.serve(null);
+        await tab.reload();
+        await computes(tab);
+        await shows(tab, version);
+        // The whole of it: taken on the first opening online, and then offline.
+        server.serve(next.folder);
+        server.cutHalfway(null);
+        tab = await openWindow(browser, server.url, WINDOW, { topLevel: true });
+        await shows(tab, next.version);
+        server.serve(null);
+        await tab.reload();
+        await computes(tab);
+        await shows(tab, next.version);
+      } finally {
+        await browser.close();
+        await server.close();
+        next.remove();
         rmSync(profile, { recursive: true, force: true });
       }
     });
