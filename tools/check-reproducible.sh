@@ -35,7 +35,8 @@ else
     bash tools/release.sh "$first" "$commit")
 fi
 log "Second build, in $second"
-(env -u SOURCE_DATE_EPOCH TZ=Asia/Vladivostok LC_ALL=C \
+# Compiled afresh, not through the compiler cache the first build filled (cmake/ProjectOptions.cmake).
+(env -u SOURCE_DATE_EPOCH TZ=Asia/Vladivostok LC_ALL=C CCACHE_DISABLE=1 \
   bash tools/release.sh "$second" "$commit")
 
 # What a release hands out, and the program as the build leaves it (unstripped).
