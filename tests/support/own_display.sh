@@ -41,7 +41,8 @@ end() {
 # A test stopped by its timeout (ctest sends SIGTERM) ends the server too.
 trap 'end; exit 143' TERM INT HUP
 
-DISPLAY=:$display "$@" &
+# In the background, so that a signal ends the wait at once; with the standard input kept.
+DISPLAY=:$display "$@" <&0 &
 child=$!
 wait "$child"
 code=$?
