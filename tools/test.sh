@@ -26,10 +26,11 @@
 #            its checks in Chromium, Firefox ESR and WebKitGTK (tests/web/run.sh).
 #            PASSPLOT_SKIP_WEB=1 leaves it out;
 #   debian13 Debian 13 ("trixie"): two roots made once with Debian's mmdebstrap into the cache
-#            (tools/debian13.sh roots), then the release preset in a clean clone in a copy of the
-#            one with the test set, and the package of build/ installed in a copy of the one
-#            with the base system alone: --version, and the window opened and closed on Xvfb
-#            (tools/debian13.sh test, build-debian13/). PASSPLOT_SKIP_DEBIAN13=1 leaves it out;
+#            (tools/debian13.sh roots), then the stages that depend on the host's compiler and
+#            Qt (release, fuzz, asan) in a clean clone in a copy of the one with the test set,
+#            and the package of build/ installed in a copy of the one with the base system
+#            alone: --version, and the window opened and closed on Xvfb (tools/debian13.sh
+#            test, build-debian13/). PASSPLOT_SKIP_DEBIAN13=1 leaves it out;
 # and last the release made once from a clean clone in another folder at another time, which
 # must give the bytes this run built (tools/check-reproducible.sh).
 # Each stage's wall time is printed as it ends, and the total at the end. A stage that cannot
