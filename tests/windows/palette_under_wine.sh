@@ -26,8 +26,10 @@ rm -f "$work"/*.png
 export WINEDEBUG=-all
 # shellcheck source=tests/windows/wine_prefix.sh
 source "$(dirname "$0")/wine_prefix.sh"
-own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine-x11" && keep_wine_server ||
-  { echo "FAIL: no wine prefix"; exit 1; }
+if ! { own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine-x11" && keep_wine_server; }; then
+  echo "FAIL: no wine prefix"
+  exit 1
+fi
 
 # shellcheck source=tests/windows/find_window.sh
 source "$(dirname "$0")/find_window.sh"

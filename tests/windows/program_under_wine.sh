@@ -28,8 +28,10 @@ export WINEDEBUG=-all
 # shellcheck source=tests/windows/wine_prefix.sh
 source "$(dirname "$0")/wine_prefix.sh"
 trap end_wine_prefix EXIT
-own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine-x11" && keep_wine_server ||
-  { echo "FAIL: no wine prefix"; exit 1; }
+if ! { own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine-x11" && keep_wine_server; }; then
+  echo "FAIL: no wine prefix"
+  exit 1
+fi
 
 fail() {
   echo "FAIL: $*"
