@@ -18,6 +18,28 @@ option(PASSPLOT_GTEST_FROM_SOURCE "Build GoogleTest from its sources instead of 
 set(PASSPLOT_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
   "GoogleTest's sources (1.12 or later), for PASSPLOT_GTEST_FROM_SOURCE")
 
+# A compiler cache: every C and C++ compile goes through Debian's ccache when it is installed,
+# its cache kept with the project's others in ${XDG_CACHE_HOME:-~/.cache}/passplot/ccache, so
+# that a new clone, a preset built again and the Debian 13 root compile only what changed.
+# Paths under the source folder are hashed relative to it, so that clones in other folders
+# share the cache. CCACHE_DISABLE=1 compiles without it (tools/check-reproducible.sh's second
+# build does, so that it owes nothing to the first).
+option(PASSPLOT_CCACHE "Compile through ccache when it is installed" ON)
+find_program(PASSPLOT_CCACHE_PROGRAM ccache)
+if(PASSPLOT_CCACHE AND PASSPLOT_CCACHE_PROGRAM AND NOT EMSCRIPTEN)
+  if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(passplot_ccache_dir $ENV{XDG_CACHE_HOME}/passplot/ccache)
+  else()
+    set(passplot_ccache_dir $ENV{HOME}/.cache/passplot/ccache)
+  endif()
+  foreach(language C CXX)
+    if(NOT CMAKE_${language}_COMPILER_LAUNCHER)
+      set(CMAKE_${language}_COMPILER_LAUNCHER env CCACHE_DIR=${passplot_ccache_dir}
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${PASSPLOT_CCACHE_PROGRAM})
+    endif()
+  endforeach()
+endif()
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()

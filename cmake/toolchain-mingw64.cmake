@@ -8,7 +8,8 @@
 # The core's arithmetic, MPFR with GMP, is the static build of tools/build-mpfr.sh mingw64
 # (cmake/FindMPFR.cmake finds it in the cache). The executables are linked
 # statically, so they run without the compiler's DLLs beside them. When wine64 is installed
-# (package wine64), ctest runs the tests under it, in a wine prefix inside the build folder.
+# (package wine64), ctest runs the tests under it, each on an X server and in a wine prefix of
+# its own, copied from a template prefix in the build folder (tests/windows/wine_qt_env.sh).
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -36,5 +37,6 @@ find_program(PASSPLOT_WINE NAMES wine64 wine HINTS /usr/lib/wine
   DOC "wine loader that ctest runs the Windows test executables with")
 if(PASSPLOT_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${PASSPLOT_WINE})
+    ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    bash ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine_qt_env.sh ${PASSPLOT_WINE})
 endif()

@@ -45,7 +45,9 @@ else
     LC_ALL=C.UTF-8 bash tools/release.sh "$first" "$commit")
 fi
 log "Second build, in $second"
+# Compiled afresh, not through the compiler cache the first build filled (cmake/ProjectOptions.cmake).
 (env -u SOURCE_DATE_EPOCH -u PASSPLOT_RELEASE_GNUPGHOME TZ=Asia/Vladivostok LC_ALL=C \
+  CCACHE_DISABLE=1 \
   bash tools/release.sh "$second" "$commit")
 
 # What a release hands out, and the program as the build leaves it (unstripped).

@@ -13,12 +13,17 @@
 #     Each is complete when its .passplot-complete stamp says it was made by this recipe (and,
 #     for the test root, with the test set this commit lists there); otherwise it is made again.
 #   bash tools/debian13.sh test    in build-debian13/:
-#     1. a copy of the test root with a clean clone of HEAD at /build/passplot, and there
-#        cmake --workflow --preset release (the program, every test, the benchmarks);
+#     1. a copy of the test root with a clean clone of HEAD at /build/passplot, and there the
+#        stages of tools/test.sh that depend on the host's compiler and Qt, each with its time:
+#        release (the program, every test, the benchmarks), fuzz (the fuzzers under clang,
+#        their corpus, then fuzz_number for 60 s and fuzz_click for 30 s) and asan (everything
+#        with ASan and UBSan), compiled through ccache with the machine's cache
+#        (${XDG_CACHE_HOME:-$HOME/.cache}/passplot/ccache, bound into the root);
 #     2. a copy of the base root, where the package of build/ (made by cpack as tools/release.sh
 #        makes it) is installed with apt-get install --no-install-recommends, answers --version,
-#        and its window opens on Xvfb and ends with 0 when asked to close, as a window manager
-#        asks (the close_window helper the clean clone's build made).
+#        and its window opens on an X server of its own (tests/support/own_display.sh) and ends
+#        with 0 when asked to close, as a window manager asks (the close_window helper the
+#        clean clone's build made).
 #   bash tools/debian13.sh base bookworm|trixie   makes only the base root of that suite, the same
 #                                  way, into debian12-base/root or debian13-base/root (the apt
 #                                  repository's install test, tests/release/apt-install.sh).
@@ -250,14 +255,30 @@ run_tests() {
   if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     log "Note: the work tree has uncommitted changes; Debian 13 tests the commit $(git rev-parse --short HEAD) alone"
   fi
-  log "The release preset in a clean clone of $(git rev-parse --short HEAD) in Debian 13 ($jobs jobs)"
-  mkdir -p "$(dirname "$clean")"
+  log "The release, fuzz and asan stages in a clean clone of $(git rev-parse --short HEAD) in Debian 13 ($jobs jobs)"
+  mkdir -p "$(dirname "$clean")" "$cache/ccache"
   clone_head "$clean"
-  # A failed test still leaves the package to be tried; the stage fails at its end.
+  # A failed stage still leaves the others and the package to be tried; the stage fails at its
+  # end, naming the stages that failed.
   local tests_passed=true
-  in_root --copy-of "$test_root/root" \
+  # shellcheck disable=SC2016  # the script runs in the root, with its own variables
+  in_root --copy-of "$test_root/root" --bind "$cache/ccache:/root/.cache/passplot/ccache" \
     --env "CMAKE_BUILD_PARALLEL_LEVEL=$jobs" --env "CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}" \
-    "$work/tests" sh -c 'cd /build/passplot && cmake --workflow --preset release' ||
+    "$work/tests" bash -c 'cd /build/passplot
+      failed=""
+      # stage NAME COMMAND...: runs one stage as tools/test.sh does, and prints its time.
+      stage() {
+        local name=$1 started=$SECONDS
+        shift
+        "$@" || failed="$failed $name"
+        printf "== Debian 13 %s: %d min %02d s\n" "$name" $(((SECONDS - started) / 60)) \
+          $(((SECONDS - started) % 60))
+      }
+      stage release cmake --workflow --preset release
+      stage fuzz sh -c "cmake --workflow --preset fuzz &&
+        bash fuzz/run.sh build-fuzz/fuzz fuzz_number 60 fuzz_click 30"
+      stage asan cmake --workflow --preset asan
+      [ -z "$failed" ] || { echo "== Debian 13: failed:$failed"; exit 1; }' ||
     tests_passed=false
   [ -x "$clean/build/tests/app/close_window" ] ||
     fail "the build in Debian 13 made no tests/app/close_window, which closes the package's window"
@@ -271,7 +292,8 @@ run_tests() {
   local srv=$work/install/changes/srv
   mkdir -p "$srv"
   cp "$deb/passplot_${version}_amd64.deb" "$srv/"
-  cp "$clean/tests/app/open_and_close.sh" "$clean/build/tests/app/close_window" "$srv/"
+  cp "$clean/tests/app/open_and_close.sh" "$clean/tests/support/own_display.sh" \
+    "$clean/build/tests/app/close_window" "$srv/"
   check_archive
   # shellcheck disable=SC2016  # the script runs in the root, with its own variables
   in_root --copy-of "$base/root" --bind "$archives:/var/cache/apt/archives" \
@@ -283,10 +305,10 @@ run_tests() {
       echo "passplot --version: $answer"
       [ "$answer" = "passplot $version" ]
       # The X server and xdotool come after the check above, which the package alone passed.
-      apt-get install -q -y --no-install-recommends xvfb xauth xdotool
+      apt-get install -q -y --no-install-recommends xvfb xdotool
       apt-get autoclean -q
-      xvfb-run -a bash open_and_close.sh passplot /srv/close_window'
-  $tests_passed || fail "the release preset failed in Debian 13 (its build and logs: $clean/build)"
+      bash own_display.sh bash open_and_close.sh passplot /srv/close_window'
+  $tests_passed || fail "a stage failed in Debian 13 (its builds and logs: $clean/build*)"
   log "Debian 13: the tests passed in a clean clone, and the package installs, answers and opens"
 }
 

@@ -26,7 +26,8 @@ run_packages=(
   fonts-dejavu-core
 )
 
-# What the tests, benchmarks, fuzzers and the Windows build use beyond that. pkgconf finds
+# What the tests, benchmarks, fuzzers and the Windows build use beyond that. ccache is the
+# compiler cache every preset compiles through (cmake/ProjectOptions.cmake). pkgconf finds
 # libxcb for the X client that closes the window and for the window's benchmark. @clang-runtime
 # is clang's runtime libraries (libFuzzer, the sanitizers'), packaged per clang version. The
 # page's tests (tests/web/run.sh) use the three browser engines, each with its driver, and Node:
@@ -35,7 +36,7 @@ run_packages=(
 # there is no npm. apt-utils (apt-ftparchive) and GnuPG make and check the release's signed apt
 # repository (tools/release.sh, tests/release/).
 test_packages=(
-  libgtest-dev googletest libbenchmark-dev
+  ccache libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 ninja-build
   wixl msitools icoutils librsvg2-bin
   clang @clang-runtime valgrind strace pkgconf

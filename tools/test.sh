@@ -10,8 +10,9 @@
 #            tools/build-qt-windows.sh): the core's tests and the cross-build check under wine,
 #            the window tests under wine on the offscreen platform, the real passplot.exe under
 #            wine on Xvfb, its resources, and its installer, installed, upgraded and removed by
-#            msiexec under wine. PASSPLOT_SKIP_WINDOWS=1 builds only the core and its tests for
-#            Windows (the mingw preset, build-mingw/) instead of the whole program;
+#            msiexec under wine; each test on an X server and in a wine prefix of its own.
+#            PASSPLOT_SKIP_WINDOWS=1 builds only the core and its tests for Windows (the mingw
+#            preset, build-mingw/) instead of the whole program;
 #   fuzz     the fuzzers under clang with libFuzzer coverage, ASan and UBSan in build-fuzz/:
 #            their seed corpus, then fuzz_number for 60 s and fuzz_click for 30 s;
 #   asan     everything (core, window, tests) with ASan and UBSan in build-asan/, the whole
@@ -25,13 +26,16 @@
 #            its checks in Chromium, Firefox ESR and WebKitGTK (tests/web/run.sh).
 #            PASSPLOT_SKIP_WEB=1 leaves it out;
 #   debian13 Debian 13 ("trixie"): two roots made once with Debian's mmdebstrap into the cache
-#            (tools/debian13.sh roots), then the release preset in a clean clone in a copy of the
-#            one with the test set, and the package of build/ installed in a copy of the one
-#            with the base system alone: --version, and the window opened and closed on Xvfb
-#            (tools/debian13.sh test, build-debian13/). PASSPLOT_SKIP_DEBIAN13=1 leaves it out;
+#            (tools/debian13.sh roots), then the stages that depend on the host's compiler and
+#            Qt (release, fuzz, asan) in a clean clone in a copy of the one with the test set,
+#            and the package of build/ installed in a copy of the one with the base system
+#            alone: --version, and the window opened and closed on Xvfb (tools/debian13.sh
+#            test, build-debian13/). PASSPLOT_SKIP_DEBIAN13=1 leaves it out;
 # and last the release made once from a clean clone in another folder at another time, which
 # must give the bytes this run built (tools/check-reproducible.sh).
-# Each stage's wall time is printed as it ends, and the total at the end.
+# Each stage's wall time is printed as it ends, and the total at the end. A stage that cannot
+# run here although its packages were installed above fails the run; a stage left out by its
+# PASSPLOT_SKIP_* variable is said so, in its place and in the summary.
 # A folder configured before keeps its build; each preset sets the same cache variables every
 # time, so nothing is rebuilt that has not changed.
 set -euo pipefail
@@ -49,6 +53,11 @@ stage_done() {
   printf '== %s: %d min %02d s\n' "$1" $((seconds / 60)) $((seconds % 60))
   stage_start=$now
 }
+# Says that a stage is left out, and why, now and in the summary.
+stage_left_out() {
+  timings+=("$(printf '%-44s left out: %s' "$1" "$2")")
+  printf '== %s: left out: %s\n' "$1" "$2"
+}
 
 bash tools/install-packages.sh test
 stage_done "packages"
@@ -62,24 +71,29 @@ echo "== The program and every test (build/)"
 cmake --workflow --preset release
 stage_done "release (build/)"
 
+# The packages above install wine and MinGW-w64: without them the stage cannot run, which is
+# a fault of this machine's setup, not a reason to pass without it.
 wine=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null || true)
-if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-  echo "== MPFR and GMP for Windows (cached)"
-  bash tools/build-mpfr.sh mingw64 --jobs "$jobs"
-  stage_done "MPFR for Windows (once per machine)"
-  if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ]; then
-    echo "== Qt for Windows (cached)"
-    bash tools/build-qt-windows.sh --jobs "$jobs"
-    stage_done "Qt for Windows (once per machine)"
-    echo "== The program for Windows and every test under wine (build-windows/)"
-    # Wine creates its windows (even Qt's hidden ones on the offscreen platform) on an X display.
-    xvfb-run -a -s "-screen 0 1024x768x24" cmake --workflow --preset windows
-    stage_done "windows (build-windows/)"
-  else
-    echo "== The core's tests for Windows, under $wine (build-mingw/)"
-    cmake --workflow --preset mingw
-    stage_done "mingw (build-mingw/)"
-  fi
+if [ -z "$wine" ] || ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "tools/test.sh: wine or MinGW-w64 (x86_64-w64-mingw32-g++-posix) is missing although" \
+    "tools/install-packages.sh test installs them: the Windows stage cannot run" >&2
+  exit 1
+fi
+echo "== MPFR and GMP for Windows (cached)"
+bash tools/build-mpfr.sh mingw64 --jobs "$jobs"
+stage_done "MPFR for Windows (once per machine)"
+if [ -z "${PASSPLOT_SKIP_WINDOWS:-}" ]; then
+  echo "== Qt for Windows (cached)"
+  bash tools/build-qt-windows.sh --jobs "$jobs"
+  stage_done "Qt for Windows (once per machine)"
+  echo "== The program for Windows and every test under wine (build-windows/)"
+  cmake --workflow --preset windows
+  stage_done "windows (build-windows/)"
+else
+  stage_left_out "windows (build-windows/)" "PASSPLOT_SKIP_WINDOWS=1, the mingw preset instead"
+  echo "== The core's tests for Windows, under $wine (build-mingw/)"
+  cmake --workflow --preset mingw
+  stage_done "mingw (build-mingw/)"
 fi
 
 echo "== Fuzzing: the fuzzers under clang with ASan and UBSan, their corpus, then fuzz_number and fuzz_click"
@@ -97,6 +111,8 @@ if [ -z "${PASSPLOT_SKIP_ARM64:-}" ]; then
   stage_done "arm64 packages (once per machine)"
   cmake --workflow --preset arm64
   stage_done "arm64 (build-arm64/)"
+else
+  stage_left_out "arm64 (build-arm64/)" "PASSPLOT_SKIP_ARM64=1"
 fi
 
 if [ -z "${PASSPLOT_SKIP_WEB:-}" ]; then
@@ -107,6 +123,8 @@ if [ -z "${PASSPLOT_SKIP_WEB:-}" ]; then
   cmake --workflow --preset web
   bash tests/web/run.sh
   stage_done "web (build-web/, Chromium, Firefox, WebKit)"
+else
+  stage_left_out "web (build-web/, Chromium, Firefox, WebKit)" "PASSPLOT_SKIP_WEB=1"
 fi
 
 if [ -z "${PASSPLOT_SKIP_DEBIAN13:-}" ]; then
@@ -115,6 +133,11 @@ if [ -z "${PASSPLOT_SKIP_DEBIAN13:-}" ]; then
   stage_done "Debian 13 roots (once per machine)"
   bash tools/debian13.sh test --jobs "$jobs"
   stage_done "debian13 (build-debian13/)"
+  echo "== The apt repository: installed, upgraded and refused as a user meets it, in Debian 12 and 13 roots"
+  bash tests/release/apt-install.sh
+  stage_done "apt repository (Debian 12 and 13 roots)"
+else
+  stage_left_out "debian13 (build-debian13/)" "PASSPLOT_SKIP_DEBIAN13=1"
 fi
 
 echo "== Reproducible builds: a release from a clean clone against this run's (build-reproducible/)"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# open_and_close.sh PASSPLOT CLOSE_WINDOW, on an X display (run by xvfb-run): starts the
+# open_and_close.sh PASSPLOT CLOSE_WINDOW, on an X display (run by own_display.sh): starts the
 # program, waits for its window by its title, closes it as a window manager would and checks
 # that the program then exits with code 0.
 set -u

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# palette_on_x.sh PASSPLOT BRIGHTEST_PIXEL_PY WORK_DIR, on an X display (run by xvfb-run): the
+# palette_on_x.sh PASSPLOT BRIGHTEST_PIXEL_PY WORK_DIR, on an X display (run by own_display.sh): the
 # real program in its dusk and night palettes, driven by X mouse and key events, its pictures
 # taken with ImageMagick's import and measured for their brightest pixel (brightest_pixel.py);
 # the steps are palette_steps.sh's:

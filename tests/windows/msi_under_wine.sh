@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # msi_under_wine.sh WINE PYTHON BUILD_MSI EXE ICO MSI VERSION NEWER_VERSION WORK_DIR, on an X
-# display (run by xvfb-run): the installer as IT deploys it, silently with msiexec, in a wine
-# prefix of its own in WORK_DIR (made anew each run):
+# display (run by own_display.sh), WINEPREFIX the template prefix (wine_prefix.sh): the
+# installer as IT deploys it, silently with msiexec, in a wine prefix of its own in WORK_DIR (a
+# new copy of the template each run):
 #   1. msiexec /i MSI /qn: the program EXE and its licence in Program Files\passplot, the
 #      Start-menu shortcut, one entry under Apps with the version, the publisher and the icon
 #      ICO;
@@ -30,8 +31,12 @@ publisher='passplot maintainers'
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/wine WINEDEBUG=-all
-wineserver=$(dirname "$wine")/wineserver
+export WINEDEBUG=-all
+# shellcheck source=tests/windows/wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
+own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine" ||
+  { echo "FAIL: no wine prefix"; exit 1; }
+wineserver=$passplot_wineserver
 drive_c=$WINEPREFIX/drive_c
 install_dir="$drive_c/Program Files/passplot"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -39,11 +44,21 @@ products_key='HKLM\Software\Classes\Installer\Products'
 
 fail() {
   echo "FAIL: $*"
-  "$wineserver" -k 2>/dev/null || true
+  end_wine_prefix || true
   exit 1
 }
 # A command that fails outside the checks ends the test with its line, not silently.
 trap 'fail "line $LINENO: $BASH_COMMAND exited with $?"' ERR
+
+# wine_waited PROGRAM ARGS...: runs PROGRAM under wine and waits until its server has ended:
+# every program here is followed by that wait, so that the next one starts a server of its own
+# instead of connecting to one that is exiting (wine_prefix.sh).
+wine_waited() {
+  local code=0
+  "$wine" "$@" || code=$?
+  "$wineserver" -w
+  return "$code"
+}
 
 # msiexec ARGS...: runs wine's msiexec and waits until every process it started has ended
 # (the state read next is then the installer's last), prints its exit code and time; returns
@@ -73,7 +88,7 @@ shortcuts() {
 
 # The Apps entries (Add/Remove Programs) named passplot: "{product code} version publisher".
 apps_entries() {
-  { "$wine" reg query "$uninstall_key" /s 2>/dev/null || true; } | tr -d '\r' | awk -F'    ' '
+  { wine_waited reg query "$uninstall_key" /s 2>/dev/null || true; } | tr -d '\r' | awk -F'    ' '
     /^HKEY_/ { key = $0; sub(/.*\\/, "", key); next }
     $2 == "DisplayName" { name[key] = $4 }
     $2 == "DisplayVersion" { version[key] = $4 }
@@ -83,7 +98,7 @@ apps_entries() {
 
 # The icon Apps shows for the product (Windows Installer's ProductIcon, a copy it keeps).
 product_icons() {
-  { "$wine" reg query "$products_key" /s 2>/dev/null || true; } | tr -d '\r' | awk -F'    ' '
+  { wine_waited reg query "$products_key" /s 2>/dev/null || true; } | tr -d '\r' | awk -F'    ' '
     $2 == "ProductIcon" { print $4 }'
 }
 
@@ -120,7 +135,7 @@ check_installed() {
     fail "the Apps entry is '$entries', not version $expected_version by $publisher"
   local icon
   icon=$(product_icons)
-  if [ -z "$icon" ] || ! cmp -s "$("$wine" winepath -u "$icon" 2>/dev/null)" "$ico"; then
+  if [ -z "$icon" ] || ! cmp -s "$(wine_waited winepath -u "$icon" 2>/dev/null)" "$ico"; then
     fail "Apps shows no passplot icon (ProductIcon '$icon')"
   fi
 }

@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # palette_under_wine.sh WINE PASSPLOT_EXE BRIGHTEST_PIXEL_PY WORK_DIR, on an X display (run by
-# xvfb-run): passplot.exe's palettes under wine with Qt's windows platform plugin, driven by X
-# mouse and key events that wine turns into Windows messages, its pictures measured for their
-# brightest pixel (brightest_pixel.py):
+# own_display.sh), WINEPREFIX the template prefix (wine_prefix.sh): passplot.exe's palettes under
+# wine with Qt's windows platform plugin, driven by X mouse and key events that wine turns into
+# Windows messages, its pictures measured for their brightest pixel (brightest_pixel.py):
 # the steps are tests/app/palette_steps.sh's:
 # - started with --palette=dusk and with --palette night: the window after a click, with a field
 #   focused, and the error box, each within the palette's limit (dusk 0.30 of day's white,
@@ -21,10 +21,15 @@ work=$4
 title='Расхождение с целью в море'
 mkdir -p "$work"
 rm -f "$work"/*.png
-# A prefix of its own: the first wine process of a prefix starts its desktop process with that
-# process's display.
-export WINEPREFIX=$work/wine-x11 WINEDEBUG=-all
-wineserver=$(dirname "$wine")/wineserver
+# A prefix and a server of its own: a server's first program starts the desktop process with
+# that program's display.
+export WINEDEBUG=-all
+# shellcheck source=tests/windows/wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
+if ! { own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine-x11" && keep_wine_server; }; then
+  echo "FAIL: no wine prefix"
+  exit 1
+fi
 
 # shellcheck source=tests/windows/find_window.sh
 source "$(dirname "$0")/find_window.sh"
@@ -47,11 +52,10 @@ stop() {
   fi
   pid=
 }
-trap 'stop; "$wineserver" -k 2>/dev/null' EXIT
+trap 'stop; end_wine_prefix' EXIT
 
 class=$(basename "$passplot" | sed 's/\./\\./g')
-# start ARGUMENTS...: starts the program, sets $window once it is shown (creating the prefix on
-# the first start takes a while).
+# start ARGUMENTS...: starts the program, sets $window once it is shown.
 start() {
   "$wine" "$passplot" "$@" &
   pid=$!
@@ -79,5 +83,5 @@ error_box() {
 
 palettes_from_the_start
 palettes_from_the_context_menu
-"$wineserver" -w
+end_wine_prefix
 palettes_verdict

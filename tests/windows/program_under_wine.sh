@@ -1,9 +1,10 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 passplot maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# program_under_wine.sh WINE PASSPLOT_EXE TEXTS_EXE WORK_DIR [SCREENSHOT], on an X display (run
-# by xvfb-run): the Windows program under wine with Qt's windows platform plugin, driven as a
-# user drives it, through X mouse and key events that wine turns into Windows messages.
+# program_under_wine.sh WINE PASSPLOT_EXE TEXTS_EXE WORK_DIR [SCREENSHOT], on an X display (run by
+# own_display.sh), WINEPREFIX the template prefix (wine_prefix.sh): the Windows program under wine
+# with Qt's windows platform plugin, driven as a user drives it, through X mouse and key events that
+# wine turns into Windows messages.
 #
 # Each program is started, its window waited for and its title checked, the calculate button clicked
 # and the window closed with Alt+F4; the program must then exit with code 0.
@@ -20,16 +21,21 @@ screenshot=${5:-}
 title='Расхождение с целью в море'
 expected='Label12=9 Label14=44 Label8=16 Label10=10 Label20=11 Label21=15 Label17=-36 Label18=126'
 
-# A prefix of its own: the first wine process of a prefix starts its desktop process with that
-# process's display, and the offscreen tests run without one.
+# A prefix and a server of its own: a server's first program starts the desktop process with
+# that program's display.
 mkdir -p "$work"
-export WINEPREFIX=$work/wine-x11 WINEDEBUG=-all
-wineserver=$(dirname "$wine")/wineserver
+export WINEDEBUG=-all
+# shellcheck source=tests/windows/wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
+trap end_wine_prefix EXIT
+if ! { own_wine_prefix "$wine" "${WINEPREFIX:?is not set}" "$work/wine-x11" && keep_wine_server; }; then
+  echo "FAIL: no wine prefix"
+  exit 1
+fi
 
 fail() {
   echo "FAIL: $*"
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null
   exit 1
 }
 
@@ -49,8 +55,7 @@ drive() {
   # The window is found by its class, the program's file name, and its title then read from
   # _NET_WM_NAME, which wine writes in UTF-8 whatever the locale: wine writes WM_NAME in the
   # Unix locale's encoding, "?" for every Cyrillic letter in a locale not installed, and
-  # xdotool's search by name may read that one. Creating the prefix on the first run takes a
-  # while.
+  # xdotool's search by name may read that one.
   local class
   class=$(basename "$exe" | sed 's/\./\\./g')
   window=$(find_window "^${class}\$")
@@ -114,5 +119,4 @@ echo "result rows: $differing pixels differ between passplot.exe and the hooked 
 if [ -n "$screenshot" ]; then
   cp "$work/passplot.png" "$screenshot"
 fi
-"$wineserver" -w
 echo "PASS"
