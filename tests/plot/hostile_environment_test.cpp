@@ -7,6 +7,7 @@
 // themselves and from MPFR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include <mpfr.h>
 
+#include "click_line.h"
 #include "memory_form.h"
 #include "plot/click.h"
 #include "plot/conversion_error.h"
@@ -288,29 +290,12 @@ std::vector<click_input> click_inputs() {
     }
   }
   const std::string_view lines = seeded_clicks;
-  std::size_t start = 0;
   int number = 0;
-  while (start < lines.size()) {
-    const std::size_t end = lines.find('\n', start);
-    std::vector<std::string> fields;
-    for (std::size_t pos = start;;) {
-      const std::size_t tab = lines.find('\t', pos);
-      if (tab == std::string_view::npos || tab > end) {
-        fields.emplace_back(lines.substr(pos, end - pos));
-        break;
-      }
-      fields.emplace_back(lines.substr(pos, tab - pos));
-      pos = tab + 1;
-    }
-    click_input input{"seeded click " + std::to_string(++number), {}, {}};
-    for (std::size_t k = 0; k < 7; ++k) {
-      input.edits[k] = fields.at(1 + k);
-    }
-    for (std::size_t k = 0; k < 2; ++k) {
-      const std::string& time = fields.at(8 + k);
-      input.times[k] = plot_test::at(std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2)));
-    }
-    inputs.push_back(input);
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    const plot_test::click_line click =
+        plot_test::click_of(plot_test::split_at_tabs(lines.substr(start, end - start)));
+    inputs.push_back({"seeded click " + std::to_string(++number), click.edits, click.times});
     start = end + 1;
   }
   return inputs;
