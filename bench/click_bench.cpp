@@ -9,6 +9,7 @@
 
 #include "memory_form.h"
 #include "plot/click.h"
+#include "repetitions.h"
 #include "x87_click.h"
 
 namespace {
@@ -23,7 +24,9 @@ void BM_click_defaults(benchmark::State& state) {
     state.SkipWithError("wrong result");
   }
 }
-BENCHMARK(BM_click_defaults)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_click_defaults)
+    ->Repetitions(passplot_bench::Repetitions(15))
+    ->ReportAggregatesOnly(true);
 
 #if LDBL_MANT_DIG == 64
 // The baseline: the same click in the x87's own arithmetic and the C library's functions.
@@ -37,7 +40,9 @@ void BM_click_defaults_x87(benchmark::State& state) {
     state.SkipWithError("wrong result");
   }
 }
-BENCHMARK(BM_click_defaults_x87)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_click_defaults_x87)
+    ->Repetitions(passplot_bench::Repetitions(15))
+    ->ReportAggregatesOnly(true);
 #endif
 
 // Huge angles, whose reduction needs many bits of pi: the slowest realistic input.
@@ -51,6 +56,8 @@ void BM_click_huge_angles(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_click_huge_angles)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_click_huge_angles)
+    ->Repetitions(passplot_bench::Repetitions(15))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/number.h"
+#include "repetitions.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ void BM_number_short(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(short_texts.size()));
 }
-BENCHMARK(BM_number_short)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_number_short)
+    ->Repetitions(passplot_bench::Repetitions(15))
+    ->ReportAggregatesOnly(true);
 
 void BM_strtold_short(benchmark::State& state) {
   double sum = 0;
@@ -38,7 +41,9 @@ void BM_strtold_short(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(short_texts.size()));
 }
-BENCHMARK(BM_strtold_short)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_strtold_short)
+    ->Repetitions(passplot_bench::Repetitions(15))
+    ->ReportAggregatesOnly(true);
 
 // "1.000...0001" of n characters: every digit must be looked at, and the last one decides
 // nothing, so the time is the scan.

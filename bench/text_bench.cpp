@@ -10,6 +10,7 @@
 
 #include "plot/round.h"
 #include "plot/text.h"
+#include "repetitions.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void BM_text(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
-BENCHMARK(BM_text)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_text)->Repetitions(passplot_bench::Repetitions(15))->ReportAggregatesOnly(true);
 
 void BM_snprintf_15Lg(benchmark::State& state) {
   const std::vector<std::int64_t> values = label_values();
@@ -57,6 +58,8 @@ void BM_snprintf_15Lg(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
-BENCHMARK(BM_snprintf_15Lg)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_snprintf_15Lg)
+    ->Repetitions(passplot_bench::Repetitions(15))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

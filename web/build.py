@@ -42,6 +42,8 @@ import time
 import zipfile
 from pathlib import Path
 
+import look
+
 WEB = Path(__file__).resolve().parent
 REPO = WEB.parent
 ICON = REPO / "dist" / "passplot.svg"
@@ -83,8 +85,8 @@ def fail(message):
     sys.exit(1)
 
 
-def run(*command, cwd=None):
-    result = subprocess.run(command, cwd=cwd, capture_output=True, text=True)
+def run(*command, cwd=None, input=None):
+    result = subprocess.run(command, cwd=cwd, input=input, capture_output=True, text=True)
     if result.returncode != 0:
         fail(f"{' '.join(map(str, command))} failed:\n{result.stderr}")
     return result.stdout
@@ -107,7 +109,7 @@ def bundle(core):
         work = Path(folder)
         for script in WEB.glob("*.js"):
             if script.name != "passplot-core.js":
-                shutil.copyfile(script, work / script.name)
+                (work / script.name).write_text(look.filled(script.name), encoding="utf-8")
         shutil.copyfile(core / "passplot-core.js", work / "passplot-core.js")
         script = run("esbuild", "passplot.js", "--bundle", "--format=esm", "--minify",
                      "--charset=utf8", "--legal-comments=none", "--log-level=warning",
@@ -134,8 +136,8 @@ def policy(scripts, styles, extra):
 def palette_script():
     """web/palette.js, minified: the classic script of the page's head that sets the palette
     before the body is drawn."""
-    script = run("esbuild", str(WEB / "palette.js"), "--minify", "--charset=utf8",
-                 "--legal-comments=none", "--log-level=warning")
+    script = run("esbuild", "--minify", "--charset=utf8", "--legal-comments=none",
+                 "--log-level=warning", input=look.filled("palette.js"))
     if "</script" in script.lower():
         fail("web/palette.js holds '</script'")
     return script.strip()
@@ -145,7 +147,7 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
     """index.html with everything it loads put inside it, and the version it is."""
     html = (WEB / "index.html").read_text(encoding="utf-8")
     # The palettes' table first: the page's rules read its roles.
-    css = "\n".join((WEB / name).read_text(encoding="utf-8") for name in STYLES)
+    css = "\n".join(look.filled(name) for name in STYLES)
     if "</style" in css.lower():
         fail("web/*.css holds '</style'")
     head_script = palette_script()
@@ -183,18 +185,10 @@ def icons(folder):
             "--output", str(folder / f"passplot-{size}.png"), str(ICON))
 
 
-def day_colors():
-    """The roles of the day palette, as web/palette.css gives them: {"--page": "#e8e8e8", ...}."""
-    css = (WEB / "palette.css").read_text(encoding="utf-8")
-    row = re.search(r':root\[data-palette="day"\] \{(.*?)\}', css, re.S)
-    if not row:
-        fail('web/palette.css has no :root[data-palette="day"] row')
-    return dict(re.findall(r"(--[\w-]+):\s*([^;]+);", row.group(1)))
-
-
 def manifest(title):
     # Where a phone draws the page's colours before the page (its splash, its bar): day's.
-    day = day_colors()
+    day = look.page_colors(look.load(), "day")
+    night = next(p["label"] for p in look.load()["palettes"] if p["name"] == "night")
     icons_list = [{"src": "passplot.svg", "sizes": "any", "type": "image/svg+xml"}]
     icons_list += [{"src": f"passplot-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
                    for size in ICON_SIZES if size != 180]
@@ -211,7 +205,7 @@ def manifest(title):
         "icons": icons_list,
         # A home screen's menu of the icon offers the page in the night palette.
         "shortcuts": [{
-            "name": "Ночь",
+            "name": night,
             "url": "./?palette=night",
             "icons": [icon for icon in icons_list if icon["sizes"] == "192x192"],
         }],

@@ -13,8 +13,9 @@
 // measured, so that the browser lays the window out once a try rather than once a label.
 
 // The sizes tried, largest first, as shares of the window's text size: below two thirds a text
-// is no longer read at a glance.
-const SHARES = [12, 11, 10, 9, 8].map((pixels) => pixels / 12);
+// is no longer read at a glance. They are web/look.json's textSizes, the window's too, in
+// twelfths, put in place of the marker when the page is made (web/look.py).
+const SHARES = /* @TEXT_TWELFTHS@ */ [].map((pixels) => pixels / 12);
 
 // The tries in order: each size with words kept whole, then each with words broken inside.
 const TRIES = ['normal', 'anywhere'].flatMap((wrap) => SHARES.map((share) => ({ wrap, share })));

@@ -13,12 +13,9 @@
 // night is never drawn bright first.
 
 (() => {
-  // In the switch's order: the name in the address, and the name shown and heard.
-  const PALETTES = [
-    { name: 'day', label: 'День' },
-    { name: 'dusk', label: 'Сумерки' },
-    { name: 'night', label: 'Ночь' },
-  ];
+  // In the switch's order: the name in the address, and the name shown and heard
+  // (web/look.json's palettes, put in place of the marker when the page is made: web/look.py).
+  const PALETTES = /* @PALETTES@ */ [];
   const root = document.documentElement;
   const darkScheme = matchMedia('(prefers-color-scheme: dark)');
   const named = (name) => PALETTES.some((palette) => palette.name === name);

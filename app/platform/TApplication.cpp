@@ -75,13 +75,13 @@ std::optional<int> TApplication::Start(int& argc, char** argv) {
     return exit_code;
   }
   Initialize(argc, argv);
-  const QStringList arguments = QCoreApplication::arguments();
-  if (const std::optional<int> exit_code = AnswerCommandLine(arguments)) {
+  const TCommandLineAnswer answer = AnswerCommandLine(QCoreApplication::arguments());
+  if (answer.exit_code) {
     Finalize();
-    return exit_code;
+    return answer.exit_code;
   }
   // Before any window exists, so that each is first shown in it.
-  SetPalette(ChosenPalette(arguments));
+  SetPalette(answer.palette);
   return std::nullopt;
 }
 

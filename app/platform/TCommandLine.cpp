@@ -102,7 +102,7 @@ std::optional<int> AnswerBeforeQt(int argc, char** argv) {
                argument.at(1) != QLatin1Char('-');
       });
   if (!may_hold_qt_options) {
-    return AnswerCommandLine(arguments);
+    return AnswerCommandLine(arguments).exit_code;
   }
   TParser parser;
   if (parser.Parse(arguments)) {
@@ -111,16 +111,13 @@ std::optional<int> AnswerBeforeQt(int argc, char** argv) {
   return parser.AnswerHelpOrVersion();
 }
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments) {
+TCommandLineAnswer AnswerCommandLine(const QStringList& arguments) {
   TParser parser;
   if (const std::optional<QString> error = parser.Parse(arguments)) {
-    return parser.Refuse(*error);
+    return {parser.Refuse(*error)};
   }
-  return parser.AnswerHelpOrVersion();
-}
-
-TPalette ChosenPalette(const QStringList& arguments) {
-  TParser parser;
-  parser.Parse(arguments);
-  return parser.Palette();
+  if (const std::optional<int> exit_code = parser.AnswerHelpOrVersion()) {
+    return {exit_code};
+  }
+  return {std::nullopt, parser.Palette()};
 }

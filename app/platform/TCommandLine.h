@@ -29,11 +29,16 @@
 // AnswerCommandLine decide with what Qt leaves.
 std::optional<int> AnswerBeforeQt(int argc, char** argv);
 
-// With what Qt left of the arguments (QCoreApplication::arguments(), the program's name
-// first): answers --help and --version, and refuses anything else with the usage on stderr
-// and exit code 2. std::nullopt when there is nothing to answer: the window opens.
-std::optional<int> AnswerCommandLine(const QStringList& arguments);
+// What the command line decides: the exit code once it is answered, or else (no exit code)
+// that the window opens, in the palette the arguments ask for (--palette; Day when they name
+// none).
+struct TCommandLineAnswer {
+  std::optional<int> exit_code;
+  TPalette palette = TPalette::Day;
+};
 
-// The palette the arguments ask for (--palette), once AnswerCommandLine has found nothing to
-// answer in them; Day when they name none.
-TPalette ChosenPalette(const QStringList& arguments);
+// With what Qt left of the arguments (QCoreApplication::arguments(), the program's name
+// first), parsed once: answers --help and --version, and refuses anything else with the usage
+// on stderr and exit code 2; else the window opens, in the palette asked for.
+//   {"passplot", "--palette", "dusk"} -> {std::nullopt, Dusk}   {"passplot", "-v"} -> {0, Day}
+TCommandLineAnswer AnswerCommandLine(const QStringList& arguments);

@@ -10,12 +10,28 @@
 #include <QTextLine>
 #include <QTextOption>
 
+#include "look_table.h"
+
 namespace {
 
+// The sizes tried are web/look.json's textSizes, the page's too (look_table.h is made from it).
+constexpr auto kTwelfths = passplot_look::kTextTwelfths;
 // How many steps down from the given size to the smallest.
-constexpr int kSteps = 4;
+constexpr int kSteps = static_cast<int>(kTwelfths.size()) - 1;
+// The steps are even: Sizes computes each from the smallest.
+static_assert(kTwelfths.front() == 12 && kTwelfths.size() >= 2);
+static_assert([] {
+  for (std::size_t i = 1; i < kTwelfths.size(); ++i) {
+    if (kTwelfths[i - 1] - kTwelfths[i] != kTwelfths[0] - kTwelfths[1]) {
+      return false;
+    }
+  }
+  return kTwelfths[0] > kTwelfths[1];
+}());
 
 }  // namespace
+
+const qreal TFittedText::SmallestShare = qreal(kTwelfths.back()) / kTwelfths.front();
 
 QList<QFont> TFittedText::Sizes(const QFont& font) {
   QList<QFont> sizes;

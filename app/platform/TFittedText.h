@@ -23,7 +23,8 @@ class TFittedText {
  public:
   // The smallest share of the given font's size the text is drawn at; below it a text would no
   // longer be read at a glance, and it is drawn at this size, cut, instead.
-  static constexpr qreal SmallestShare = 2.0 / 3.0;
+  // Two thirds (web/look.json's textSizes).
+  static const qreal SmallestShare;
 
   // The sizes of font a text is tried in, largest first: font itself, then smaller shares of
   // it down to SmallestShare. 12 px gives 12, 11, 10, 9 and 8 px.

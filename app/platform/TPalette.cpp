@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +21,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "look_table.h"
+
 #ifdef Q_OS_WIN
 #include <dwmapi.h>
 #include <windows.h>
@@ -27,30 +30,24 @@
 
 namespace {
 
-// The colours of each role, one row per role, for dusk and for night. The limits they keep,
-// of brightness and of each text's contrast with its background, are written once, in
-// docs/design.md ("The palettes' limits"), and held by tests/app/palette_test.cpp. Fusion
-// draws the buttons a little lighter than Button and the frames a little darker than Window.
-struct RoleColors {
-  QPalette::ColorRole role;
-  QRgb dusk;
-  QRgb night;
-};
-constexpr std::array<RoleColors, 20> kRoles = {{
-    // role                         dusk      night
-    {QPalette::Window, 0x1c1c1c, 0x000000},      {QPalette::WindowText, 0x8f8f8f, 0x7a0800},
-    {QPalette::Base, 0x121212, 0x140000},        {QPalette::AlternateBase, 0x1c1c1c, 0x0a0000},
-    {QPalette::Text, 0x8f8f8f, 0x7a0800},        {QPalette::PlaceholderText, 0x5a5a5a, 0x3c0400},
-    {QPalette::Button, 0x181818, 0x100000},      {QPalette::ButtonText, 0x8f8f8f, 0x7a0800},
-    {QPalette::BrightText, 0x8f8f8f, 0x7a0800},  {QPalette::Light, 0x2e2e2e, 0x240200},
-    {QPalette::Midlight, 0x262626, 0x1a0100},    {QPalette::Mid, 0x202020, 0x0c0000},
-    {QPalette::Dark, 0x101010, 0x060000},        {QPalette::Shadow, 0x000000, 0x000000},
-    {QPalette::Highlight, 0x1a2633, 0x300400},   {QPalette::HighlightedText, 0x8f8f8f, 0x7a0800},
-    {QPalette::Link, 0x6b85a0, 0x6a1000},        {QPalette::LinkVisited, 0x85709a, 0x5a0c10},
-    {QPalette::ToolTipBase, 0x1c1c1c, 0x000000}, {QPalette::ToolTipText, 0x8f8f8f, 0x7a0800},
-}};
-// The texts of a disabled control (the program has none; Qt's dialogs may).
-constexpr RoleColors kDisabledText = {QPalette::NoRole, 0x5a5a5a, 0x3c0400};
+// The colours of each role for dusk and for night are web/look.json's windowRoles (look_table.h
+// is made from it). The limits they keep, of brightness and of each text's contrast with its
+// background, are written once, in docs/design.md ("The palettes' limits"), and held by
+// tests/app/palette_test.cpp. Fusion draws the buttons a little lighter than Button and the
+// frames a little darker than Window.
+using passplot_look::kDisabledText;
+using passplot_look::kRoles;
+using passplot_look::RoleColors;
+
+// The palettes' names, in TPalette's order.
+static_assert(passplot_look::kPaletteNames.size() == AllPalettes.size());
+static_assert(std::u16string_view(passplot_look::kPaletteNames[0].name) == u"day" &&
+              std::u16string_view(passplot_look::kPaletteNames[1].name) == u"dusk" &&
+              std::u16string_view(passplot_look::kPaletteNames[2].name) == u"night");
+
+const passplot_look::PaletteNames& NamesOf(TPalette palette) {
+  return passplot_look::kPaletteNames[static_cast<std::size_t>(palette)];
+}
 
 QRgb Pick(const RoleColors& colors, TPalette palette) {
   return palette == TPalette::Night ? colors.night : colors.dusk;
@@ -203,15 +200,7 @@ State& CurrentState() {
 }  // namespace
 
 QString PaletteName(TPalette palette) {
-  switch (palette) {
-    case TPalette::Day:
-      return QStringLiteral("day");
-    case TPalette::Dusk:
-      return QStringLiteral("dusk");
-    case TPalette::Night:
-      break;
-  }
-  return QStringLiteral("night");
+  return QString::fromUtf16(NamesOf(palette).name);
 }
 
 std::optional<TPalette> PaletteFromName(const QString& name) {
@@ -224,15 +213,7 @@ std::optional<TPalette> PaletteFromName(const QString& name) {
 }
 
 QString PaletteCaption(TPalette palette) {
-  switch (palette) {
-    case TPalette::Day:
-      return QStringLiteral("&День");
-    case TPalette::Dusk:
-      return QStringLiteral("&Сумерки");
-    case TPalette::Night:
-      break;
-  }
-  return QStringLiteral("&Ночь");
+  return QString::fromUtf16(NamesOf(palette).caption);
 }
 
 TPalette CurrentPalette() {

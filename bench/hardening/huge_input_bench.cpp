@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QMessageBox>
@@ -73,9 +74,15 @@ void ReadKinds(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_number)->Apply(ReadKinds);
 BENCHMARK(BM_strtold_baseline)->Apply(ReadKinds);
 
+// The window the benchmarks click, made at its first use; main() ends it while the application
+// still runs (a window that outlived it would be destroyed after Qt, and crash the exit).
+std::unique_ptr<TForm1> g_window;
+
 TForm1& Window() {
-  static const std::unique_ptr<TForm1> form = MakeShownForm();
-  return *form;
+  if (!g_window) {
+    g_window = MakeShownForm();
+  }
+  return *g_window;
 }
 
 void BM_click_defaults_baseline(benchmark::State& state) {
@@ -182,5 +189,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_window.reset();
   return 0;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "plot/click.h"
+#include "repetitions.h"
 #include "startup.h"
 #include "window_support.h"
 
@@ -53,7 +54,9 @@ void BM_click_through_window(benchmark::State& state) {
     state.SkipWithError("wrong label text");
   }
 }
-BENCHMARK(BM_click_through_window)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_click_through_window)
+    ->Repetitions(passplot_bench::Repetitions(kRepetitions))
+    ->ReportAggregatesOnly(true);
 
 // The same defaults in plain strings: what the click costs without the widgets.
 void BM_click_core_only(benchmark::State& state) {
@@ -67,7 +70,9 @@ void BM_click_core_only(benchmark::State& state) {
     state.SkipWithError("wrong label text");
   }
 }
-BENCHMARK(BM_click_core_only)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_click_core_only)
+    ->Repetitions(passplot_bench::Repetitions(kRepetitions))
+    ->ReportAggregatesOnly(true);
 
 // Start-up samples per program, for the summary.
 std::map<std::string, std::vector<StartupSample>> g_startups;
@@ -191,7 +196,7 @@ int main(int argc, char* argv[]) {
   };
   for (const auto& [label, command] : programs) {
     benchmark::RegisterBenchmark(("BM_startup/" + label).c_str(), BM_startup, label, command)
-        ->Repetitions(kStartRepetitions)
+        ->Repetitions(passplot_bench::Repetitions(kStartRepetitions))
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

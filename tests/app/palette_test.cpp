@@ -391,10 +391,14 @@ class PaletteTest : public QObject {
     QCOMPARE(PaletteFromName("Night"), std::nullopt);
     QCOMPARE(PaletteFromName(""), std::nullopt);
     QCOMPARE(PaletteFromName("noon"), std::nullopt);
-    QCOMPARE(ChosenPalette({"passplot"}), TPalette::Day);
-    QCOMPARE(ChosenPalette({"passplot", "--palette=night"}), TPalette::Night);
-    QCOMPARE(ChosenPalette({"passplot", "--palette", "dusk"}), TPalette::Dusk);
-    QCOMPARE(ChosenPalette({"passplot", "--palette=day"}), TPalette::Day);
+    const auto chosen = [](const QStringList& arguments) {
+      const TCommandLineAnswer answer = AnswerCommandLine(arguments);
+      return answer.exit_code ? std::nullopt : std::optional(answer.palette);
+    };
+    QCOMPARE(chosen({"passplot"}), TPalette::Day);
+    QCOMPARE(chosen({"passplot", "--palette=night"}), TPalette::Night);
+    QCOMPARE(chosen({"passplot", "--palette", "dusk"}), TPalette::Dusk);
+    QCOMPARE(chosen({"passplot", "--palette=day"}), TPalette::Day);
   }
 
   // Day is the look the window has without a palette chosen: the desktop's style and colours,

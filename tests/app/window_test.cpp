@@ -20,69 +20,42 @@
 #include <QTest>
 #include <QTimer>
 
+#include "layout_table.h"
 #include "platform/TExceptionDialog.h"
 #include "window_support.h"
 
+using passplot_test::ClassOfKind;
 using passplot_test::CloseBy;
 using passplot_test::ErrorBoxCloser;
+using passplot_test::LayoutControl;
+using passplot_test::LayoutTable;
 using passplot_test::MakeForm1;
+using passplot_test::ReadLayoutTable;
 using passplot_test::ResultTexts;
 
 Q_DECLARE_METATYPE(CloseBy)
 
 namespace {
 
-// Every panel and control, its parent, and its bounds in the parent: as the window opens
-// (339 x 480) and after it is resized to 420 x 600, where the bottom panels follow the bottom
-// edge, all panels and the button take the new width and everything else stays.
-struct Placement {
-  const char* name;
-  const char* parent;
-  QRect at_339x480;
-  QRect at_420x600;
-};
+// The window's table (web/layout.json), read once.
+const LayoutTable& Table() {
+  static const LayoutTable table = ReadLayoutTable();
+  return table;
+}
 
-const Placement kPlacements[] = {
-    {"Panel1", "Form1", {0, 0, 339, 48}, {0, 0, 420, 48}},
-    {"TimeEdit1", "Panel1", {0, 0, 57, 48}, {0, 0, 57, 48}},
-    {"Label1", "Panel1", {57, 0, 57, 48}, {57, 0, 57, 48}},
-    {"Edit1", "Panel1", {114, 0, 48, 48}, {114, 0, 48, 48}},
-    {"Label2", "Panel1", {162, 0, 72, 48}, {162, 0, 72, 48}},
-    {"Edit2", "Panel1", {234, 0, 48, 48}, {234, 0, 48, 48}},
-    {"Panel2", "Form1", {0, 48, 339, 48}, {0, 48, 420, 48}},
-    {"TimeEdit2", "Panel2", {0, 0, 57, 48}, {0, 0, 57, 48}},
-    {"Label3", "Panel2", {57, 0, 57, 48}, {57, 0, 57, 48}},
-    {"Edit3", "Panel2", {114, 0, 48, 48}, {114, 0, 48, 48}},
-    {"Label4", "Panel2", {162, 0, 72, 48}, {162, 0, 72, 48}},
-    {"Edit4", "Panel2", {234, 0, 48, 48}, {234, 0, 48, 48}},
-    {"Panel3", "Form1", {0, 96, 339, 48}, {0, 96, 420, 48}},
-    {"Label5", "Panel3", {0, 0, 65, 48}, {0, 0, 65, 48}},
-    {"Edit5", "Panel3", {65, 0, 48, 48}, {65, 0, 48, 48}},
-    {"Label6", "Panel3", {113, 0, 72, 48}, {113, 0, 72, 48}},
-    {"Edit6", "Panel3", {185, 0, 48, 48}, {185, 0, 48, 48}},
-    {"Panel7", "Form1", {0, 144, 339, 48}, {0, 144, 420, 48}},
-    {"Label15", "Panel7", {0, 0, 89, 48}, {0, 0, 89, 48}},
-    {"Edit7", "Panel7", {89, 0, 40, 48}, {89, 0, 40, 48}},
-    {"Panel4", "Form1", {0, 288, 339, 48}, {0, 408, 420, 48}},
-    {"Button1", "Panel4", {0, 0, 339, 48}, {0, 0, 420, 48}},
-    {"Panel8", "Form1", {0, 336, 339, 48}, {0, 456, 420, 48}},
-    {"Label16", "Panel8", {0, 0, 65, 48}, {0, 0, 65, 48}},
-    {"Label17", "Panel8", {65, 0, 48, 48}, {65, 0, 48, 48}},
-    {"Label18", "Panel8", {113, 0, 48, 48}, {113, 0, 48, 48}},
-    {"Label19", "Panel8", {161, 0, 64, 48}, {161, 0, 64, 48}},
-    {"Label20", "Panel8", {225, 0, 48, 48}, {225, 0, 48, 48}},
-    {"Label21", "Panel8", {273, 0, 48, 48}, {273, 0, 48, 48}},
-    {"Panel6", "Form1", {0, 384, 339, 48}, {0, 504, 420, 48}},
-    {"Label11", "Panel6", {0, 0, 89, 48}, {0, 0, 89, 48}},
-    {"Label12", "Panel6", {89, 0, 56, 48}, {89, 0, 56, 48}},
-    {"Label13", "Panel6", {145, 0, 80, 48}, {145, 0, 80, 48}},
-    {"Label14", "Panel6", {225, 0, 64, 48}, {225, 0, 64, 48}},
-    {"Panel5", "Form1", {0, 432, 339, 48}, {0, 552, 420, 48}},
-    {"Label7", "Panel5", {0, 0, 73, 48}, {0, 0, 73, 48}},
-    {"Label8", "Panel5", {73, 0, 72, 48}, {73, 0, 72, 48}},
-    {"Label9", "Panel5", {145, 0, 72, 48}, {145, 0, 72, 48}},
-    {"Label10", "Panel5", {217, 0, 56, 48}, {217, 0, 56, 48}},
-};
+// Where a control of the table is once the window is resized from 339 x 480 to 420 x 600: the
+// bottom panels follow the bottom edge, every panel and the button take the new width, and
+// everything else stays.
+QRect BoundsAt420x600(const LayoutControl& control) {
+  QRect bounds = control.bounds;
+  if (control.kind == u"panel" || control.kind == u"button") {
+    bounds.setWidth(420);
+  }
+  if (control.edge == u"bottom") {
+    bounds.translate(0, 600 - 480);
+  }
+  return bounds;
+}
 
 const QStringList kNamesBeforeAnyClick = passplot_test::ResultLabelNames();
 const QStringList kResultsOfDefaults = passplot_test::DefaultResults();
@@ -122,57 +95,28 @@ class WindowTest : public QObject {
  private slots:
   void window_definition() {
     auto form = MakeForm1();
-    QCOMPARE(form->objectName(), QString("Form1"));
-    QCOMPARE(form->windowTitle(), QString("Расхождение с целью в море"));
-    QCOMPARE(form->size(), QSize(339, 480));  // the client area; the frame is the system's
+    QCOMPARE(Table().name, QString("Form1"));
+    QCOMPARE(form->objectName(), Table().name);
+    QCOMPARE(form->windowTitle(), Table().title);
+    QCOMPARE(Table().size, QSize(339, 480));
+    QCOMPARE(form->size(), Table().size);  // the client area; the frame is the system's
     QVERIFY(form->isWindow());
     QVERIFY(form->minimumSize() != form->maximumSize());  // resizable
     QVERIFY(!form->testAttribute(Qt::WA_Moved));          // placed by the system
     QCOMPARE(Form1, nullptr);  // tests build their own; only Run() sets the global
   }
 
+  // Every control of the table, with the text the window opens with (a panel and a time field
+  // have none).
   void controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char* name, const char* kind, const char* text) {
-      QTest::newRow(name) << QString(name) << QString(kind) << QString(text);
-    };
-    for (int i = 1; i <= 8; ++i) {
-      const QByteArray name = "Panel" + QByteArray::number(i);
-      QTest::newRow(name.constData()) << QString(name) << "TPanel" << QString();
+    QCOMPARE(Table().controls.size(), 39);  // 8 panels, 21 labels, 7 edits, 2 times, 1 button
+    for (const LayoutControl& control : Table().controls) {
+      QTest::newRow(qPrintable(control.name))
+          << control.name << ClassOfKind(control.kind) << control.text;
     }
-    row("Label1", "TLabel", "Пеленг1");
-    row("Label2", "TLabel", "Дистанция1");
-    row("Label3", "TLabel", "Пеленг2");
-    row("Label4", "TLabel", "Дистанция2");
-    row("Label5", "TLabel", "Курс мой");
-    row("Label6", "TLabel", "Скорость");
-    row("Label7", "TLabel", "Курс цели");
-    row("Label8", "TLabel", "Label8");
-    row("Label9", "TLabel", "Скорость цели");
-    row("Label10", "TLabel", "Label10");
-    row("Label11", "TLabel", "Дистанция расхождения");
-    row("Label12", "TLabel", "Label12");
-    row("Label13", "TLabel", "По пеленгу");
-    row("Label14", "TLabel", "Label14");
-    row("Label15", "TLabel", "Дистанция расхождения");
-    row("Label16", "TLabel", "Изменить курс");
-    row("Label17", "TLabel", "Label17");
-    row("Label18", "TLabel", "Label18");
-    row("Label19", "TLabel", "Изменить скорость");
-    row("Label20", "TLabel", "Label20");
-    row("Label21", "TLabel", "Label21");
-    row("Edit1", "TEdit", "30");
-    row("Edit2", "TEdit", "100");
-    row("Edit3", "TEdit", "28");
-    row("Edit4", "TEdit", "98");
-    row("Edit5", "TEdit", "45");
-    row("Edit6", "TEdit", "13");
-    row("Edit7", "TEdit", "20");
-    row("TimeEdit1", "TTimeEdit", "");
-    row("TimeEdit2", "TTimeEdit", "");
-    row("Button1", "TButton", "Расчёт");
   }
 
   // Each control by its object name, of its kind, with the text the window opens with, and
@@ -207,13 +151,13 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QRect>("bounds");
-    for (const Placement& p : kPlacements) {
-      QTest::addRow("%s at 339x480", p.name)
-          << QString(p.name) << QString(p.parent) << QSize(339, 480) << p.at_339x480;
+    for (const LayoutControl& c : Table().controls) {
+      QTest::addRow("%s at 339x480", qPrintable(c.name))
+          << c.name << c.parent << QSize(339, 480) << c.bounds;
     }
-    for (const Placement& p : kPlacements) {
-      QTest::addRow("%s at 420x600", p.name)
-          << QString(p.name) << QString(p.parent) << QSize(420, 600) << p.at_420x600;
+    for (const LayoutControl& c : Table().controls) {
+      QTest::addRow("%s at 420x600", qPrintable(c.name))
+          << c.name << c.parent << QSize(420, 600) << BoundsAt420x600(c);
     }
   }
 
@@ -240,7 +184,41 @@ class WindowTest : public QObject {
     QCOMPARE(form->findChildren<TPanel*>().size() + form->findChildren<TLabel*>().size() +
                  form->findChildren<TEdit*>().size() + form->findChildren<TTimeEdit*>().size() +
                  form->findChildren<TButton*>().size(),
-             qsizetype(std::size(kPlacements)));
+             Table().controls.size());
+  }
+
+  // What the table says of each control beyond its place and text: the field a caption names
+  // (its buddy), the name a screen reader says, and a time field's time as the window is
+  // defined, before FormCreate sets it from the clock.
+  void buddies_names_and_times_are_the_tables_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("buddy");
+    QTest::addColumn<QString>("accessible_name");
+    QTest::addColumn<QString>("time");
+    for (const LayoutControl& c : Table().controls) {
+      QTest::newRow(qPrintable(c.name)) << c.name << c.buddy << c.accessible_name << c.value;
+    }
+  }
+
+  void buddies_names_and_times_are_the_tables() {
+    QFETCH(QString, name);
+    QFETCH(QString, buddy);
+    QFETCH(QString, accessible_name);
+    QFETCH(QString, time);
+    TForm1 form;
+    auto* widget = form.findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->accessibleName(), accessible_name);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      QCOMPARE(label->buddy() != nullptr ? label->buddy()->objectName() : QString(), buddy);
+    } else {
+      QCOMPARE(QString(), buddy);
+    }
+    if (auto* time_edit = qobject_cast<TTimeEdit*>(widget)) {
+      QCOMPARE(time_edit->time().toString(QStringLiteral("HH:mm")), time);
+    } else {
+      QCOMPARE(QString(), time);
+    }
   }
 
   void band_between_panels_is_empty_data() {
@@ -274,15 +252,18 @@ class WindowTest : public QObject {
     QVERIFY2(focus == nullptr || focus == form.get(),
              qPrintable("focus on " + (focus != nullptr ? focus->objectName() : QString())));
 
-    const QStringList forward = {"Edit3", "Edit4", "TimeEdit2", "Edit1", "Edit2", "TimeEdit1",
-                                 "Edit5", "Edit6", "Button1",   "Edit7", "Edit3"};
+    // Round the table's Tab order and back to its first, then the other way.
+    QCOMPARE(Table().tab_order.size(), 10);
+    const QStringList forward = Table().tab_order + Table().tab_order.mid(0, 1);
     for (const QString& expected : forward) {
       QWidget* from = QApplication::focusWidget();
       QTest::keyClick(from, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), expected);
     }
-    const QStringList backward = {"Edit7", "Button1", "Edit6",     "Edit5", "TimeEdit1",
-                                  "Edit2", "Edit1",   "TimeEdit2", "Edit4", "Edit3"};
+    QStringList backward;
+    for (auto name = forward.crbegin() + 1; name != forward.crend(); ++name) {
+      backward << *name;
+    }
     for (const QString& expected : backward) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
       QCOMPARE(QApplication::focusWidget()->objectName(), expected);

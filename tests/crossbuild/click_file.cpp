@@ -16,33 +16,10 @@
 #include <io.h>
 #endif
 
+#include "click_line.h"
 #include "memory_form.h"
 #include "plot/click.h"
 #include "plot/conversion_error.h"
-
-namespace {
-
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string::size_type start = 0;
-  while (true) {
-    const std::string::size_type tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos) {
-      return fields;
-    }
-    start = tab + 1;
-  }
-}
-
-// "16:39" as a time field gives it: 999 / 1440.
-double time_of(const std::string& text) {
-  const int hours = std::stoi(text.substr(0, 2));
-  const int minutes = std::stoi(text.substr(3, 2));
-  return plot_test::at(hours, minutes);
-}
-
-}  // namespace
 
 int main() {
 #if defined(_WIN32)
@@ -55,16 +32,17 @@ int main() {
   std::string out;
   long count = 0;
   while (std::getline(std::cin, line)) {
-    const std::vector<std::string> fields = split(line);
+    const std::vector<std::string> fields = plot_test::split_at_tabs(line);
     if (fields.size() != 10) {
       std::cerr << "line " << count + 1 << ": " << fields.size() << " fields, not 10\n";
       return 2;
     }
+    const plot_test::click_line click = plot_test::click_of(fields);
     plot_test::memory_form form;
     for (std::size_t k = 0; k < 7; ++k) {
-      form.edits[k] = fields[1 + k];
+      form.edits[k] = click.edits[k];
     }
-    form.times = {time_of(fields[8]), time_of(fields[9])};
+    form.times = click.times;
     std::string error;
     try {
       plot::click(form, {"."});

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fp_registers.h"
+
 namespace {
 
 // WebAssembly's floating point has one rounding mode and no flags: none of these exists there.
@@ -91,18 +93,16 @@ TEST(FpEnvironment, GivesTheCallersFlagsBackExactly) {
 // Inside, MXCSR itself (read directly) has neither flush-to-zero nor denormals-are-zero nor
 // the caller's rounding; after, the caller's word is back whole.
 TEST(FpEnvironment, ClearsTheCallersFlushingInMxcsr) {
-  std::uint32_t caller = 0;
-  __asm__ volatile("stmxcsr %0" : "=m"(caller));
+  const std::uint32_t caller = plot_test::mxcsr();
   const std::uint32_t hostile = caller | 0x8040 | 0x6000;
-  __asm__ volatile("ldmxcsr %0" ::"m"(hostile));
+  plot_test::set_mxcsr(hostile);
   std::uint32_t inside = 0;
-  std::uint32_t after = 0;
   {
     plot::fp_environment environment;
-    __asm__ volatile("stmxcsr %0" : "=m"(inside));
+    inside = plot_test::mxcsr();
   }
-  __asm__ volatile("stmxcsr %0" : "=m"(after));
-  __asm__ volatile("ldmxcsr %0" ::"m"(caller));
+  const std::uint32_t after = plot_test::mxcsr();
+  plot_test::set_mxcsr(caller);
   EXPECT_EQ(0U, inside & 0xE040) << std::hex << inside;
   EXPECT_EQ(hostile, after) << std::hex << after;
 }

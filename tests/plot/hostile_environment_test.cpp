@@ -7,6 +7,7 @@
 // themselves and from MPFR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,8 @@
 
 #include <mpfr.h>
 
+#include "click_line.h"
+#include "fp_registers.h"
 #include "memory_form.h"
 #include "plot/click.h"
 #include "plot/conversion_error.h"
@@ -60,44 +63,16 @@ std::ostream& operator<<(std::ostream& out, const caller_state& s) {
 }
 
 #if defined(__x86_64__)
-std::uint16_t x87_control() {
-  std::uint16_t word = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(word));
-  return word;
-}
-void set_x87_control(std::uint16_t word) {
-  __asm__ volatile("fldcw %0" ::"m"(word));
-}
-std::uint16_t x87_status() {
-  std::uint16_t word = 0;
-  __asm__ volatile("fnstsw %0" : "=m"(word));
-  return word;
-}
-std::uint32_t sse() {
-  std::uint32_t word = 0;
-  __asm__ volatile("stmxcsr %0" : "=m"(word));
-  return word;
-}
-void set_sse(std::uint32_t word) {
-  __asm__ volatile("ldmxcsr %0" ::"m"(word));
-}
+using plot_test::mxcsr;
+using plot_test::set_mxcsr;
+using plot_test::set_x87_control;
+using plot_test::x87_control;
+using plot_test::x87_status;
 #elif defined(__aarch64__)
-std::uint64_t fpcr() {
-  std::uint64_t word = 0;
-  __asm__ volatile("mrs %0, fpcr" : "=r"(word));
-  return word;
-}
-void set_fpcr(std::uint64_t word) {
-  __asm__ volatile("msr fpcr, %0" ::"r"(word));
-}
-std::uint64_t fpsr() {
-  std::uint64_t word = 0;
-  __asm__ volatile("mrs %0, fpsr" : "=r"(word));
-  return word;
-}
-void set_fpsr(std::uint64_t word) {
-  __asm__ volatile("msr fpsr, %0" ::"r"(word));
-}
+using plot_test::fpcr;
+using plot_test::fpsr;
+using plot_test::set_fpcr;
+using plot_test::set_fpsr;
 #endif
 
 caller_state read_state() {
@@ -105,7 +80,7 @@ caller_state read_state() {
 #if defined(__x86_64__)
   s.x87_control = x87_control();
   s.x87_flags = x87_status() & 0x3F;
-  s.sse = sse();
+  s.sse = mxcsr();
 #elif defined(__aarch64__)
   s.fpcr = fpcr();
   s.fpsr = fpsr();
@@ -123,7 +98,7 @@ void write_state(const caller_state& s) {
 #if defined(__x86_64__)
   __asm__ volatile("fnclex");
   set_x87_control(s.x87_control);
-  set_sse(s.sse);
+  set_mxcsr(s.sse);
 #elif defined(__aarch64__)
   set_fpcr(s.fpcr);
   set_fpsr(s.fpsr);
@@ -163,7 +138,7 @@ void narrow_mpfr_range() {
 #if defined(__x86_64__)
 // MXCSR: flags 0-5, denormals-are-zero 6, masks 7-12, rounding 13-14, flush-to-zero 15.
 void sse_rounding(std::uint32_t mode) {
-  set_sse((sse() & ~0x6000U) | (mode << 13));
+  set_mxcsr((mxcsr() & ~0x6000U) | (mode << 13));
 }
 // The x87 control word: masks 0-5, precision 8-9 (00 24 bits, 10 53 bits, 11 64 bits).
 void x87_precision(std::uint16_t control) {
@@ -187,22 +162,22 @@ const hostile_state hostile_states[] = {
     {"SSE rounding upward alone", [] { sse_rounding(2); }},
     {"SSE rounding downward alone", [] { sse_rounding(1); }},
     {"SSE rounding toward zero alone", [] { sse_rounding(3); }},
-    {"flush-to-zero", [] { set_sse(sse() | 0x8000); }},
-    {"denormals-are-zero", [] { set_sse(sse() | 0x0040); }},
-    {"flush-to-zero and denormals-are-zero", [] { set_sse(sse() | 0x8040); }},
+    {"flush-to-zero", [] { set_mxcsr(mxcsr() | 0x8000); }},
+    {"denormals-are-zero", [] { set_mxcsr(mxcsr() | 0x0040); }},
+    {"flush-to-zero and denormals-are-zero", [] { set_mxcsr(mxcsr() | 0x8040); }},
     {"x87 precision 24 bits", [] { x87_precision(0); }},
     {"x87 precision 53 bits", [] { x87_precision(2); }},
     {"every exception unmasked, x87 and SSE",
      [] {
        __asm__ volatile("fnclex");
        set_x87_control(static_cast<std::uint16_t>(x87_control() & ~0x3FU));
-       set_sse(sse() & ~0x1FBFU);
+       set_mxcsr(mxcsr() & ~0x1FBFU);
      }},
-    {"every SSE flag raised", [] { set_sse(sse() | 0x3F); }},
+    {"every SSE flag raised", [] { set_mxcsr(mxcsr() | 0x3F); }},
     {"everything at once",
      [] {
        x87_precision(0);
-       set_sse((sse() & ~0x6000U) | 0x4000 | 0x8040 | 0x3F);
+       set_mxcsr((mxcsr() & ~0x6000U) | 0x4000 | 0x8040 | 0x3F);
        narrow_mpfr_range();
        mpfr_flags_set(MPFR_FLAGS_ALL);
        mpfr_set_default_prec(2);
@@ -288,29 +263,12 @@ std::vector<click_input> click_inputs() {
     }
   }
   const std::string_view lines = seeded_clicks;
-  std::size_t start = 0;
   int number = 0;
-  while (start < lines.size()) {
-    const std::size_t end = lines.find('\n', start);
-    std::vector<std::string> fields;
-    for (std::size_t pos = start;;) {
-      const std::size_t tab = lines.find('\t', pos);
-      if (tab == std::string_view::npos || tab > end) {
-        fields.emplace_back(lines.substr(pos, end - pos));
-        break;
-      }
-      fields.emplace_back(lines.substr(pos, tab - pos));
-      pos = tab + 1;
-    }
-    click_input input{"seeded click " + std::to_string(++number), {}, {}};
-    for (std::size_t k = 0; k < 7; ++k) {
-      input.edits[k] = fields.at(1 + k);
-    }
-    for (std::size_t k = 0; k < 2; ++k) {
-      const std::string& time = fields.at(8 + k);
-      input.times[k] = plot_test::at(std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2)));
-    }
-    inputs.push_back(input);
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    const plot_test::click_line click =
+        plot_test::click_of(plot_test::split_at_tabs(lines.substr(start, end - start)));
+    inputs.push_back({"seeded click " + std::to_string(++number), click.edits, click.times});
     start = end + 1;
   }
   return inputs;

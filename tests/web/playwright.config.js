@@ -7,19 +7,11 @@
 // its decimal separator), LANGUAGE gives Chromium's own, which its time fields are shown in.
 
 import { defineConfig } from '@playwright/test';
+import { launchOptions } from './engines/chromium.js';
 
 const port = Number(process.env.PASSPLOT_WEB_PORT ?? 8339);
 
-const inLanguage = (language) => ({
-  locale: language,
-  launchOptions: {
-    executablePath: '/usr/bin/chromium',
-    // Scrollbars shown, and taking room, as a desktop shows them: Playwright hides them in
-    // headless Chromium, where a page that scrolls by a pixel would then pass unseen.
-    ignoreDefaultArgs: ['--hide-scrollbars'],
-    env: { ...process.env, LANGUAGE: language.replace('-', '_') },
-  },
-});
+const inLanguage = (language) => ({ locale: language, launchOptions: launchOptions(language) });
 
 export default defineConfig({
   testDir: '.',

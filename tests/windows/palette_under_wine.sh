@@ -70,15 +70,9 @@ start() {
   [ "$shown" = "$title" ] || fail "the window is titled '$shown', not '$title'"
   sleep 1.5
 }
-# error_box: the error box's X window, once it is open.
+# error_box: the error box's X window, once it is open (within 10 s), or nothing.
 error_box() {
-  local box=
-  for _ in $(seq 40); do
-    box=$({ xdotool search --onlyvisible --name '^Error$' 2>/dev/null || true; } | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.25
-  done
-  echo "$box"
+  wait_for_window 40 0.25 --name '^Error$'
 }
 
 palettes_from_the_start

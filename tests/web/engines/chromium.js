@@ -1,25 +1,29 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Debian's Chromium, headless, through Playwright, with its scrollbars shown as a desktop shows
-// them (Playwright hides them by default in headless Chromium).
+// Debian's Chromium, headless, through Playwright.
 
 import { chromium } from '@playwright/test';
 import { isLanguageTag, posixLocale } from './languages.js';
 
 export const name = 'chromium';
 
+// How the page's tests (playwright.config.js) and these checks both launch Chromium: Debian's,
+// with its scrollbars shown, taking room, as a desktop shows them (Playwright hides them in
+// headless Chromium, where a page that scrolls by a pixel would then pass unseen), and its own
+// controls, the time fields among them, in language ('ru-RU'; en-US for one that is no tag).
+export const launchOptions = (language) => ({
+  executablePath: '/usr/bin/chromium',
+  ignoreDefaultArgs: ['--hide-scrollbars'],
+  env: { ...process.env, LANGUAGE: posixLocale(isLanguageTag(language) ? language : 'en-US').split('.')[0] },
+});
+
 // launch({ languages, profile }): languages as the browser lists them, profile a folder kept
 // between launches (else a new profile each time).
 export async function launch({ languages, profile }) {
   const [first] = languages;
-  const options = {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    ignoreDefaultArgs: ['--hide-scrollbars'],
-    // The language Chromium shows its own controls in, the time fields among them.
-    env: { ...process.env, LANGUAGE: posixLocale(isLanguageTag(first) ? first : 'en-US').split('.')[0], TZ: 'UTC' },
-  };
+  const chosen = launchOptions(first);
+  const options = { ...chosen, headless: true, env: { ...chosen.env, TZ: 'UTC' } };
   // Playwright gives a page one language, and only a tag; other lists are given by the page's
   // navigator itself, before the page's scripts run.
   const contextOptions = languages.length === 1 && isLanguageTag(first) ? { locale: first } : {};
