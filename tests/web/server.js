@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Serves web/ to the tests, on 127.0.0.1 only: GET and HEAD of the files in it, nothing else.
+// Serves web/ to the tests, on 127.0.0.1 only: GET and HEAD of the files in it, nothing else;
+// index.html with the window written into it, as web/build.py writes it into the built page.
 //   node server.js [port]     (default 8339)
 
+import { execFileSync } from 'node:child_process';
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = fileURLToPath(new URL('../../web/', import.meta.url));
+const indexHtml = join(root, 'index.html');
+const sourcePage = () => execFileSync('python3', [join(root, 'build.py'), '--source-page']);
 const port = Number(process.argv[2] ?? 8339);
 
 const TYPES = {
@@ -44,5 +48,6 @@ createServer((request, response) => {
     'Cache-Control': 'no-store',
   });
   if (request.method === 'HEAD') response.end();
+  else if (file === indexHtml) response.end(sourcePage());
   else createReadStream(file).pipe(response);
 }).listen(port, '127.0.0.1', () => console.log(`serving ${root} on http://127.0.0.1:${port}/`));
