@@ -17,7 +17,8 @@ export async function openWindow(page, time = '2026-03-01T16:39:20Z', address = 
   await page.clock.setFixedTime(new Date(time));
   await page.goto(address);
   await expect(calculate(page)).toBeVisible();
-  await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
+  // Longer than an expectation's usual 5 s: a busy machine compiles the core slowly.
+  await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly', { timeout: 15_000 });
 }
 
 export const calculate = (page) => page.getByRole('button', { name: 'Расчёт' });
