@@ -4,16 +4,22 @@
 """Makes the page's two offline forms from web/ and the WebAssembly core of the web preset.
 
 Usage: build.py [--core DIR] [--version VERSION] [--output DIR]
+       build.py --source-page
 
-  --core     the folder of passplot-core.js and passplot-core.wasm (build-web/web/core)
-  --version  the release's version (the build's CMAKE_PROJECT_VERSION, from project(VERSION))
-  --output   where the two files go (build-web/page)
+  --core         the folder of passplot-core.js and passplot-core.wasm (build-web/web/core)
+  --version      the release's version (the build's CMAKE_PROJECT_VERSION, from project(VERSION))
+  --output       where the two files go (build-web/page)
+  --source-page  prints web/index.html as the page's tests serve it from web/ (tests/web/
+                 server.js): the window written in as below, every other file linked
 
 Writes
   passplot-<version>.html      one self-contained file: the script (web/*.js bundled with the
                                core by esbuild, and web/palette.js, run first in the head),
-                               the styles, the window's definition and the WebAssembly (gzip,
-                               in base64) inside. It works opened from disk; its
+                               the styles and the WebAssembly (gzip, in base64) inside, and
+                               the window itself: its controls, their texts and places written
+                               from web/layout.json into the HTML, so that the first frame
+                               shows it whole before any script has run (the script takes
+                               those elements over). It works opened from disk; its
                                Content-Security-Policy allows those inline parts alone and no
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
@@ -31,6 +37,7 @@ import argparse
 import base64
 import gzip
 import hashlib
+import html
 import json
 import os
 import re
@@ -103,8 +110,7 @@ def project_version(build):
 
 def bundle(core):
     """The page's script: web/passplot.js and what it imports, the WebAssembly core's loader
-    in place of web/passplot-core.js; the JavaScript stand-in stays out (only a missing core
-    would load it)."""
+    in place of web/passplot-core.js."""
     with tempfile.TemporaryDirectory() as folder:
         work = Path(folder)
         for script in WEB.glob("*.js"):
@@ -112,8 +118,7 @@ def bundle(core):
                 (work / script.name).write_text(look.filled(script.name), encoding="utf-8")
         shutil.copyfile(core / "passplot-core.js", work / "passplot-core.js")
         script = run("esbuild", "passplot.js", "--bundle", "--format=esm", "--minify",
-                     "--charset=utf8", "--legal-comments=none", "--log-level=warning",
-                     "--external:./fake-core.js", cwd=work)
+                     "--charset=utf8", "--legal-comments=none", "--log-level=warning", cwd=work)
     if "</script" in script.lower():
         fail("the bundled script holds '</script', which would end it inside the page")
     return script.strip()
@@ -133,29 +138,130 @@ def policy(scripts, styles, extra):
     return "; ".join(f"{name} {' '.join(values)}" for name, values in parts.items())
 
 
-def palette_script():
-    """web/palette.js, minified: the classic script of the page's head that sets the palette
-    before the body is drawn."""
+def classic_script(name):
+    """web/<name>, its look filled in (web/look.py), minified: a classic script of the page's
+    head, run before the body is read (palette.js sets the palette before the body is drawn)."""
     script = run("esbuild", "--minify", "--charset=utf8", "--legal-comments=none",
-                 "--log-level=warning", input=look.filled("palette.js"))
+                 "--log-level=warning", input=look.filled(name))
     if "</script" in script.lower():
-        fail("web/palette.js holds '</script'")
+        fail(f"web/{name} holds '</script'")
     return script.strip()
+
+
+# The window's controls as HTML, by kind: the element, the attributes besides its id and class,
+# and whether its text is kept in an inner box (.text), which fit.js sizes to the control.
+# web/window.js takes these elements over as they are.
+CONTROL_TAGS = {
+    "panel": ("div", {}, False),
+    "label": ("span", {}, True),
+    "result": ("output", {}, True),
+    # A full keyboard: a number here may have a sign, a separator, an exponent and spaces,
+    # which no numeric or decimal keypad of a phone offers all of.
+    "edit": ("input", {"type": "text", "inputmode": "text", "autocomplete": "off",
+                       "spellcheck": "false", "autocapitalize": "off", "autocorrect": "off"},
+             False),
+    # Hours and minutes only.
+    "time": ("input", {"type": "time", "step": "60", "required": ""}, False),
+    "button": ("button", {"type": "button"}, False),
+}
+
+
+def control_html(control, children):
+    """One control of web/layout.json as HTML, its children (the HTML of the controls inside
+    it) in it. A caption with a buddy is a <label> for its field. A result is read as its name
+    and its number ("Курс цели 16"): named by a hidden text before it and by its own text box
+    (not by itself, which Firefox reads as no text), and it is no live region of its own (the
+    page announces the changes of a click once)."""
+    tag, attributes, boxed = CONTROL_TAGS[control["kind"]]
+    name = control["name"]
+    attributes = {"id": name, "class": f"control {control['kind']}", **attributes}
+    before = ""
+    if control.get("buddy"):
+        tag = "label"
+        attributes["for"] = control["buddy"]
+    if "value" in control:
+        attributes["value"] = control["value"]
+    elif tag == "input":
+        attributes["value"] = control["text"]
+    spoken = control.get("accessibleName")
+    if spoken and control["kind"] == "result":
+        before = f'<span id="{name}-name" hidden>{html.escape(spoken)}</span>'
+        attributes["aria-labelledby"] = f"{name}-name {name}-text"
+        attributes["aria-live"] = "off"
+    elif spoken:
+        attributes["aria-label"] = spoken
+    opening = tag + "".join(f' {key}="{html.escape(value)}"' if value else f" {key}"
+                            for key, value in attributes.items())
+    if tag == "input":
+        return f"{before}<{opening}>"
+    text = html.escape(control.get("text", ""))
+    if boxed:
+        text_id = f' id="{name}-text"' if before else ""
+        text = f'<span class="text"{text_id}>{text}</span>'
+    elif control["kind"] == "panel":
+        text = children
+    return f"{before}<{opening}>{text}</{tag}>"
+
+
+def window_html(layout):
+    """The window of web/layout.json as HTML: the form with every control inside its parent,
+    in the table's order, the Tab order on the form (data-tab-order). The places go into the
+    page's styles (window_css), which its Content-Security-Policy allows by their hash, as it
+    would not allow a style attribute."""
+    inside = {}
+    for control in reversed(layout["controls"]):
+        html_of = control_html(control, "".join(inside.pop(control["name"], [])))
+        inside.setdefault(control["parent"], []).insert(0, html_of)
+    tab_order = " ".join(layout["tabOrder"])
+    return (f'<div id="{layout["name"]}" class="form" data-tab-order="{tab_order}">'
+            + "".join(inside.pop(layout["name"])) + "</div>")
+
+
+def window_css(layout):
+    """The place of every control of web/layout.json, in the window's own pixels, as the custom
+    properties that passplot.css lays the controls out by."""
+    return "\n".join(
+        f'#{c["name"]}{{--x:{c["x"]};--y:{c["y"]};--w:{c["width"]};--h:{c["height"]}}}'
+        for c in layout["controls"])
+
+
+def with_window(html_text, layout):
+    """web/index.html with the title and the window of layout written into it."""
+    for old, new in (("<title></title>", f"<title>{html.escape(layout['title'])}</title>"),
+                     (f'<div id="{layout["name"]}" class="form"></div>', window_html(layout))):
+        if html_text.count(old) != 1:
+            fail(f"web/index.html does not hold {old!r} once")
+        html_text = html_text.replace(old, new)
+    return html_text
+
+
+def read_layout():
+    return json.loads((WEB / "layout.json").read_text(encoding="utf-8"))
+
+
+def source_page():
+    """web/index.html as the tests serve it from web/: the window written in, its places in a
+    style of the head, every other file linked as it is."""
+    layout = read_layout()
+    text = with_window((WEB / "index.html").read_text(encoding="utf-8"), layout)
+    link = '<link rel="stylesheet" href="passplot.css">'
+    return text.replace(link, f"{link}\n  <style>{window_css(layout)}</style>")
 
 
 def page(script, wasm, version, hosted_head="", hosted_scripts=()):
     """index.html with everything it loads put inside it, and the version it is."""
-    html = (WEB / "index.html").read_text(encoding="utf-8")
+    window = read_layout()
+    html = with_window((WEB / "index.html").read_text(encoding="utf-8"), window)
     # The palettes' table first: the page's rules read its roles.
     css = "\n".join(look.filled(name) for name in STYLES)
+    css += "\n" + window_css(window)  # the controls' places
     if "</style" in css.lower():
         fail("web/*.css holds '</style'")
-    head_script = palette_script()
-    # "</" cannot end the element inside JSON text written as "<\/".
-    layout = json.dumps(json.loads((WEB / "layout.json").read_text(encoding="utf-8")),
-                        ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
+    head_script = classic_script("palette.js")
+    first_frame_script = classic_script("first-frame.js")
     scripts = [script, *hosted_scripts]
-    csp = policy([head_script, *scripts], [css], HOSTED_POLICY if hosted_head else {})
+    csp = policy([head_script, first_frame_script, *scripts], [css],
+                 HOSTED_POLICY if hosted_head else {})
     replacements = [
         ('<meta charset="utf-8">',
          '<meta charset="utf-8">\n'
@@ -165,9 +271,11 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
         ('<link rel="stylesheet" href="palette.css">\n  ', ""),
         ('<link rel="stylesheet" href="passplot.css">', f"<style>{css}</style>{hosted_head}"),
         ('<script src="palette.js"></script>', f"<script>{head_script}</script>"),
+        ('<script src="first-frame.js"></script>', f"<script>{first_frame_script}</script>"),
+        # After the window, which is drawn before they are read: the WebAssembly and the
+        # scripts that take the window over.
         ('<script type="module" src="passplot.js"></script>',
-         f'<script type="application/json" id="passplot-layout">{layout}</script>\n'
-         f'  <script type="application/gzip" id="passplot-core-wasm">'
+         f'<script type="application/gzip" id="passplot-core-wasm">'
          f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n'
          + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
     ]
@@ -262,7 +370,12 @@ def main():
     parser.add_argument("--core", type=Path, default=REPO / "build-web" / "web" / "core")
     parser.add_argument("--version")
     parser.add_argument("--output", type=Path, default=REPO / "build-web" / "page")
+    parser.add_argument("--source-page", action="store_true",
+                        help="print web/index.html with the window written in, and stop")
     args = parser.parse_args()
+    if args.source_page:
+        sys.stdout.buffer.write(source_page().encode("utf-8"))
+        return
     for tool in ("esbuild", "rsvg-convert"):
         if not shutil.which(tool):
             fail(f"{tool} is missing (Debian: apt-get install esbuild librsvg2-bin)")

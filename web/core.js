@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The calculation behind the page: the C++ core built to WebAssembly where that build has been
-// put beside the page (passplot-core.js with its .wasm), else the JavaScript stand-in.
-//
-// Either module's default export is an async factory (as emscripten's MODULARIZE=1 with
-// EXPORT_ES6=1 makes it) whose result has
+// The calculation behind the page: the C++ core built to WebAssembly (passplot-core.js with its
+// .wasm, emscripten's MODULARIZE=1 EXPORT_ES6=1 module), the page's one calculator. Its click
 //
 //   click(form, decimalSeparator) -> null | string
 //
-// which runs the calculate button's work over `form`:
+// runs the calculate button's work over `form`:
 //   form.editText(i)         the text of Edit1..Edit7 (i = 0..6), exactly as typed
 //   form.timeValue(i)        the time of TimeEdit1, TimeEdit2 (i = 0, 1) as a fraction of a day,
 //                            0 <= t < 1, in whole minutes: 16:39 -> 999 / 1440
@@ -28,28 +25,43 @@ export const RESULT_LABELS = [
   'Label8', 'Label10', 'Label12', 'Label14', 'Label17', 'Label18', 'Label20', 'Label21',
 ];
 
-// The one switch between the two cores: the WebAssembly build when its file is there.
-const loadModule = () => import('./passplot-core.js').catch(() => import('./fake-core.js'));
-
 // Where the page is one file (web/build.py), the WebAssembly is inside it, gzip-compressed in
-// base64, and is handed to the core, which then fetches nothing; elsewhere the core fetches its
-// .wasm.
+// base64: compiled here as it is unpacked (streamed), and handed to the core, which then
+// fetches nothing. Elsewhere the core fetches its .wasm and compiles it as it arrives.
 async function inlineWebAssembly() {
   const element = document.getElementById('passplot-core-wasm');
   if (!element) return {};
   const text = atob(element.textContent.trim());
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  return { wasmBinary: new Uint8Array(await new Response(stream).arrayBuffer()) };
+  const stream = new Response(bytes).body.pipeThrough(new DecompressionStream('gzip'));
+  const compiled = await WebAssembly.compileStreaming(
+    new Response(stream, { headers: { 'Content-Type': 'application/wasm' } }));
+  let refuse;
+  const refused = new Promise((_, reject) => { refuse = reject; });
+  return {
+    refused,
+    options: {
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), refuse);
+        return {};
+      },
+    },
+  };
 }
 
-// The core, ready to click; kind says which one it is ("webassembly" or "stand-in").
-export async function loadCore() {
-  const module = await loadModule();
-  const core = await module.default(await inlineWebAssembly());
-  return {
-    kind: module.kind ?? 'webassembly',
-    click: (form, decimalSeparator) => core.click(form, decimalSeparator),
-  };
+async function load() {
+  const [{ default: createCore }, inline] = await Promise.all([import('./passplot-core.js'), inlineWebAssembly()]);
+  const made = createCore(inline.options ?? {});
+  const core = await (inline.refused ? Promise.race([made, inline.refused]) : made);
+  return { click: (form, decimalSeparator) => core.click(form, decimalSeparator) };
+}
+
+let loading = null;
+
+// The core, ready to click: compiled once, however often it is asked for. Rejects where the
+// core cannot be loaded or compiled here (a file missing or damaged, no WebAssembly).
+export function loadCore() {
+  loading ??= load();
+  return loading;
 }

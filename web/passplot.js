@@ -1,45 +1,55 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page: builds the window, sets the observation times, and on a click of the calculate
-// button has the core read the fields and write the results.
+// The page: takes over the window that its HTML draws, sets the observation times, and on a
+// click of the calculate button has the core read the fields and write the results.
 
 import { EDITS, RESULT_LABELS, TIME_EDITS, loadCore } from './core.js';
 import { showError } from './error-box.js';
 import { fitTexts, keepFitted } from './fit.js';
 import { browserLanguage } from './language.js';
 import { dayFraction, keepATime, minuteOf, minuteOfDay, setMinute } from './time-field.js';
-import { buildWindow } from './window.js';
+import { takeOverWindow } from './window.js';
 
-// The separator of the browser's language: "." in en-US, "," in ru-RU. Read at the first click,
-// not before the window is drawn: the browser takes some 20 ms to load a language's number
+// The separator of the browser's language: "." in en-US, "," in ru-RU. Read after the window is
+// drawn, while the core compiles: the browser takes some 20 ms to load a language's number
 // formats.
 let decimalSeparator = null;
 const separatorOf = (language) => new Intl.NumberFormat(language)
   .formatToParts(0.5)
   .find((part) => part.type === 'decimal').value;
 
-// The core compiles while the window is built and drawn; until it is ready, a click waits for it.
-const coreReady = loadCore();
-let core = null;
-coreReady.then((loaded) => {
-  core = loaded;
-  document.documentElement.dataset.core = loaded.kind;
-});
+// What the page says where its core cannot be loaded (no WebAssembly in this browser, a file
+// of the page missing or damaged): it computes nothing then, rather than anything else.
+const NO_CORE = 'Расчёт невозможен: не загрузилось ядро расчёта (WebAssembly).';
 
-// The window's definition: inside the page where the page is one file (web/build.py), which
-// may fetch nothing, else beside it.
-const inlineLayout = document.getElementById('passplot-layout');
-const layout = inlineLayout
-  ? JSON.parse(inlineLayout.textContent)
-  : await fetch(new URL('layout.json', import.meta.url)).then((response) => response.json());
-document.title = layout.title;
-
-const controls = buildWindow(layout, document.getElementById(layout.name));
+const Form1 = document.querySelector('.screen > .form');
+const controls = takeOverWindow(Form1);
 const [TimeEdit1, TimeEdit2] = TIME_EDITS.map((name) => controls.get(name));
 const results = RESULT_LABELS.map((name) => controls.get(name));
 const announcer = document.getElementById('announcer');
 const errorBox = document.getElementById('error-box');
+
+// Once the first frame is drawn, off its path: the core is unpacked and compiled (until it is
+// ready, a click waits for it), and while it compiles, the texts are fitted and the separator is
+// read.
+const coreReady = window.passplotFirstFrame.drawn.then(() => {
+  const loading = loadCore();
+  keepFitted(Form1);
+  decimalSeparator = separatorOf(browserLanguage);
+  return loading;
+});
+let core = null;
+let coreMissing = false;
+coreReady.then((loaded) => {
+  core = loaded;
+  document.documentElement.dataset.core = 'webassembly';
+}, (error) => {
+  coreMissing = true;
+  document.documentElement.dataset.core = 'missing';
+  console.error('passplot: the WebAssembly core did not load:', error);
+  showError(errorBox, NO_CORE);
+});
 
 // The results the click in progress has written, in the order it wrote them.
 let written = [];
@@ -62,14 +72,25 @@ function FormCreate() {
   setMinute(TimeEdit2, minuteOf(TimeEdit2) + 2);
 }
 
+// A click before the core is ready computes once it is; more clicks meanwhile add nothing (the
+// same fields give the same results), and none computes where the core is missing.
+let waiting = false;
+
 function Button1Click() {
-  if (core === null) {
-    coreReady.then(Button1Click);
+  if (coreMissing) {
+    showError(errorBox, NO_CORE);
     return;
   }
+  if (core === null) {
+    if (!waiting) {
+      waiting = true;
+      coreReady.then(Button1Click, () => {});
+    }
+    return;
+  }
+  waiting = false;
   const before = new Map(results.map((label) => [label, label.textContent]));
   written = [];
-  decimalSeparator ??= separatorOf(browserLanguage);
   const message = core.click(form, decimalSeparator);
   fitTexts([...new Set(written)]);
   announceChanged(before);
@@ -90,5 +111,6 @@ function announceChanged(before) {
 keepATime(TimeEdit1);
 keepATime(TimeEdit2);
 FormCreate();
-keepFitted(controls.get(layout.name));
 controls.get('Button1').addEventListener('click', Button1Click);
+// The clicks that came before this script had taken the window over.
+if (window.passplotFirstFrame.takeClicks() > 0) Button1Click();

@@ -48,9 +48,9 @@ test('a click\'s computation takes at most 1 ms, the median of 1,000', async ({ 
       for (let k = 0; k < 10; k += 1) core.click(form, ',');
       batches.push((performance.now() - start) / 10);
     }
-    return { kind: core.kind, times, batches, labels };
+    return { times, batches, labels };
   }, 1000);
-  expect(figures.kind).toBe('webassembly');
+  await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
   // In plot::label's order: Label8, Label10, Label12, Label14, Label17, Label18, Label20, Label21.
   expect(figures.labels).toEqual(['16', '10', '9', '44', '-36', '126', '11', '15']);
   const clickMedian = median(figures.times);

@@ -4,16 +4,16 @@
 // The calculate button through the page: each way of pressing it, each field read where it
 // should be, and the worked examples and impossible geometry through the core.
 
-import { existsSync } from 'node:fs';
 import { expect, test } from '@playwright/test';
 import {
   ACROSS_MIDNIGHT, BEFORE_ANY_CLICK, RESULTS_OF_DEFAULTS, calculate, expectResults, field, openWindow, overflowText, timeField,
 } from './support.js';
 
-test('the page computes with the WebAssembly core where it is built, else with the stand-in', async ({ page }) => {
+// The WebAssembly is the page's one calculator (first-frame.test.js: a page without it computes
+// nothing).
+test('the page computes with the WebAssembly core', async ({ page }) => {
   await openWindow(page);
-  const built = existsSync(new URL('../../web/passplot-core.js', import.meta.url));
-  await expect(page.locator('html')).toHaveAttribute('data-core', built ? 'webassembly' : 'stand-in');
+  await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
 });
 
 const PRESSES = [

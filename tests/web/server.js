@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Serves web/ to the tests, on 127.0.0.1 only: GET and HEAD of the files in it, nothing else.
-// The sources that hold the window's look (web/look.json) are served filled, as web/build.py
-// puts them into the page (web/look.py).
+// Serves web/ to the tests, on 127.0.0.1 only: GET and HEAD of the files in it, nothing else;
+// index.html with the window written into it, as web/build.py writes it into the built page,
+// and the sources that hold the window's look (web/look.json) filled, as web/build.py puts them
+// into the page (web/look.py).
 //   node server.js [port]     (default 8339)
 
 import { execFileSync } from 'node:child_process';
@@ -13,6 +14,8 @@ import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = fileURLToPath(new URL('../../web/', import.meta.url));
+const indexHtml = join(root, 'index.html');
+const sourcePage = () => execFileSync('python3', [join(root, 'build.py'), '--source-page']);
 const port = Number(process.argv[2] ?? 8339);
 const filled = new Map(Object.entries(JSON.parse(execFileSync('python3', [join(root, 'look.py')], { encoding: 'utf8' })))
   .map(([name, text]) => [join(root, name), text]));
@@ -49,6 +52,7 @@ createServer((request, response) => {
     'Cache-Control': 'no-store',
   });
   if (request.method === 'HEAD') response.end();
+  else if (file === indexHtml) response.end(sourcePage());
   else if (filled.has(file)) response.end(filled.get(file));
   else createReadStream(file).pipe(response);
 }).listen(port, '127.0.0.1', () => console.log(`serving ${root} on http://127.0.0.1:${port}/`));

@@ -11,11 +11,14 @@ export * from './window-texts.js';
 
 // Opens the page (at address, index.html by default) with the clock at time (local time, the
 // tests' time zone being UTC); by default 16:39, so that the observation times are 16:39 and
-// 16:41 as in the desktop's tests.
+// 16:41 as in the desktop's tests. Resolves once the page's script has taken the window over and
+// its core is ready (the window is drawn from the HTML before: first-frame.test.js).
 export async function openWindow(page, time = '2026-03-01T16:39:20Z', address = 'index.html') {
   await page.clock.setFixedTime(new Date(time));
   await page.goto(address);
   await expect(calculate(page)).toBeVisible();
+  // Longer than an expectation's usual 5 s: a busy machine compiles the core slowly.
+  await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly', { timeout: 15_000 });
 }
 
 export const calculate = (page) => page.getByRole('button', { name: 'Расчёт' });

@@ -11,13 +11,14 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import {
   HOST_HEADERS, built, hostedFolder, nextVersion, notBuilt, serveFolder, singleFileUrl, version,
 } from '../built-page.js';
 import {
   ACROSS_MIDNIGHT, BEFORE_ANY_CLICK, FIRST_FOUR_WRITTEN, RESULTS, RESULTS_OF_DEFAULTS, layout,
 } from '../window-texts.js';
+import { TIMES_NOTED, alternate, ratios, timedPages } from '../page-speed.js';
 import { inkColumns } from './pixels.js';
 
 const screenshots = fileURLToPath(new URL('../../../build-web/screenshots/', import.meta.url));
@@ -255,6 +256,69 @@ export function checkEngine(engine, limits = {}) {
         console.log(line);
         t.diagnostic(line);
         await expectResults(tab, RESULTS_OF_DEFAULTS);
+      });
+    });
+
+    describe('ru-RU: drawn and computing against the same controls as plain HTML (page-speed.js)', () => {
+      let browser;
+      let pages;
+      before(async () => {
+        browser = await engine.launch({ languages: ['ru-RU'] });
+        pages = timedPages();
+      });
+      after(async () => {
+        await browser?.close();
+        pages?.remove();
+      });
+      const OPENINGS = 7;
+      const timesAt = async (url, options, inBrowser = browser) => {
+        const tab = await inBrowser.open(url, WINDOW, options);
+        return until(tab, 'the timing script', TIMES_NOTED);
+      };
+      const report = (t, found, what) => {
+        const line = `figure: ${engine.name}: ${ratios(found, what).line}`;
+        console.log(line);
+        t.diagnostic(line);
+      };
+
+      check('timings: the single file from disk, drawn and a click at once computed, as ratios to the plain page (informative)', async (t) => {
+        const file = (name) => pathToFileURL(join(pages.folder, name)).href;
+        const found = await alternate(OPENINGS, (which) => timesAt(file(which === 'page' ? 'single.html' : 'plain.html')));
+        report(t, found, 'the single file from disk');
+      });
+
+      check('timings: the hosted folder served, then offline from its service worker, as ratios to the plain page (informative)', async (t) => {
+        // Served: each opening from a server of its own, a new origin, which no service worker
+        // or cache of the openings before answers.
+        const served = await alternate(OPENINGS, async (which) => {
+          const server = await serveFolder(pages.hosted);
+          try {
+            return await timesAt(`${server.url}${which === 'page' ? 'index.html' : 'plain.html'}`, { topLevel: true });
+          } finally {
+            await server.close();
+          }
+        });
+        report(t, served, 'the hosted folder served');
+
+        // Offline: in a profile of its own, kept from tab to tab, where a first opening installed
+        // the service worker; then the page with its server gone, the plain page served.
+        const profile = mkdtempSync(join(tmpdir(), 'passplot-profile-'));
+        const hosted = await serveFolder(pages.hosted);
+        const plain = await serveFolder(pages.folder);
+        const kept = await engine.launch({ languages: ['ru-RU'], profile });
+        try {
+          const tab = await kept.open(`${hosted.url}index.html`, WINDOW, { topLevel: true });
+          await until(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
+          await hosted.close();
+          const offline = await alternate(OPENINGS, (which) =>
+            timesAt(which === 'page' ? `${hosted.url}index.html` : `${plain.url}plain.html`, { topLevel: true }, kept));
+          report(t, offline, 'the hosted folder offline from its service worker');
+        } finally {
+          await kept.close();
+          await plain.close();
+          await hosted.close();
+          rmSync(profile, { recursive: true, force: true });
+        }
       });
     });
 

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What comes before the page's script. The window is in the page's HTML and is drawn, and can
+// be pressed, before that script has been read; this classic script of the head notes, from the
+// start, what passplot.js needs to know of that time:
+//   passplotFirstFrame.drawn         resolves once the first frame has been drawn (at once in a
+//                                    page not shown, which draws none): the core is made ready
+//                                    after it, off its path
+//   passplotFirstFrame.takeClicks()  the number of clicks of the calculate button until now;
+//                                    stops counting (the page's own handler takes over)
+
+(() => {
+  let clicks = 0;
+  const note = (event) => {
+    if (event.target instanceof Element && event.target.closest('#Button1')) clicks += 1;
+  };
+  document.addEventListener('click', note, { capture: true });
+  window.passplotFirstFrame = {
+    drawn: new Promise((resolve) => {
+      if (document.visibilityState === 'hidden') resolve();
+      else requestAnimationFrame(() => setTimeout(resolve));
+    }),
+    takeClicks() {
+      document.removeEventListener('click', note, { capture: true });
+      return clicks;
+    },
+  };
+})();
