@@ -12,6 +12,11 @@ applies the fault, rebuilds, runs those tests and puts the file back. A mutant t
     python3 scripts/mutation_check.py              # every core mutant
     python3 scripts/mutation_check.py --app        # and the window's too (needs Qt)
     python3 scripts/mutation_check.py click-v-s10  # only these
+
+A window's mutant is run against the whole ctest of the scratch build, as the release build
+has it: the window's own Qt tests first (a few seconds), and only when they all pass, the rest
+(the program under X, through AT-SPI, under valgrind and Wayland), so that the verdict is the
+whole suite's without its time for every mutant the Qt tests catch.
 """
 
 import argparse
@@ -39,6 +44,10 @@ def m(name, path, *pairs, app=False, equivalent=""):
 
 
 CLICK = "plot/click.cpp"
+PALETTE = "app/platform/TPalette.cpp"
+FORM = "app/platform/TForm.cpp"
+FITTED = "app/platform/TFittedText.cpp"
+ACCESSIBLE = "app/platform/TAccessible.cpp"
 MUTANTS = [
     # Reading numbers.
     m("number-separator-first-byte", "plot/number.cpp",
@@ -228,6 +237,102 @@ MUTANTS = [
       "return FittingFont(QAbstractSpinBox::NoButtons).has_value();", app=True),
     m("time-edit-fit-unrounded", "app/platform/TTimeEdit.cpp",
       "return std::lround(width) <= room;", "return width <= room;", app=True),
+    # The palettes: a row's role, the dimmed icons, the context menu and its keys.
+    m("palette-selected-text-in-selection-colour", PALETTE,
+      "{QPalette::HighlightedText, 0x8f8f8f, 0x7a0800}",
+      "{QPalette::HighlightedText, 0x1a2633, 0x7a0800}", app=True),
+    m("palette-icon-transparency-lost", PALETTE,
+      "scaled[qBlue(pixel)], qAlpha(pixel));", "scaled[qBlue(pixel)], 255);", app=True),
+    m("palette-icon-dimmed-to-the-background", PALETTE,
+      "Luminance(colors.color(QPalette::WindowText))", "Luminance(colors.color(QPalette::Window))",
+      app=True),
+    m("menu-choices-not-exclusive", FORM, "    choices->addAction(action);\n", "", app=True),
+    m("menu-shift-f10-with-other-modifiers", FORM,
+      "key->modifiers() != Qt::ShiftModifier", "!(key->modifiers() & Qt::ShiftModifier)", app=True),
+    m("menu-shift-f10-in-a-field-opens-the-palettes", FORM,
+      "QCoreApplication::sendEvent(widget, &menu);", "QCoreApplication::sendEvent(this, &menu);",
+      app=True),
+    # The fitting: every size with whole words before any word is broken.
+    m("fit-word-broken-before-a-smaller-size", FITTED,
+      "  for (const QTextOption::WrapMode wrap :\n"
+      "       {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {\n"
+      "    for (const QFont& size : sizes) {",
+      "  for (const QFont& size : sizes) {\n"
+      "    for (const QTextOption::WrapMode wrap :\n"
+      "         {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {", app=True),
+    # What a screen reader hears of a caption.
+    m("caption-with-a-value", ACCESSIBLE,
+      "return named ? label->text() : QString();", "return label->text();", app=True),
+    m("caption-relation-of-another-kind", ACCESSIBLE,
+      "relations.append({buddy, QAccessible::Labelled});",
+      "relations.append({buddy, QAccessible::Controlled});", app=True),
+    # More of the window's: a colour row, a dropped call, a swapped argument, an inverted
+    # condition, a wrong constant, each somewhere else.
+    m("palette-night-button-text-on-button", PALETTE,
+      "{QPalette::ButtonText, 0x8f8f8f, 0x7a0800}", "{QPalette::ButtonText, 0x8f8f8f, 0x100000}",
+      app=True),
+    m("palette-rows-of-the-other-palette", PALETTE,
+      "return palette == TPalette::Night ? colors.night : colors.dusk;",
+      "return palette == TPalette::Dusk ? colors.night : colors.dusk;", app=True),
+    m("palette-cursor-a-column-early", PALETTE,
+      "QRect(cursor.left() + 5, cursor.top(), 1, cursor.height())",
+      "QRect(cursor.left() + 4, cursor.top(), 1, cursor.height())", app=True),
+    m("palette-cursor-in-the-selection-colour", PALETTE,
+      "edit->palette().color(QPalette::Text));", "edit->palette().color(QPalette::Highlight));",
+      app=True),
+    m("palette-posted-change-left-for-later", PALETTE,
+      "  QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);\n", "",
+      app=True),
+    m("palette-day-colours-not-given-back", PALETTE,
+      "    QApplication::setPalette(state.day->colors);\n", "", app=True),
+    m("palette-cursor-drawn-when-read-only", PALETTE,
+      "if (edit->hasFocus() && !edit->isReadOnly()) {",
+      "if (edit->hasFocus() || !edit->isReadOnly()) {", app=True),
+    m("menu-opened-only-by-a-held-key", FORM,
+      "if (!key->isAutoRepeat()) {\n    // Where", "if (key->isAutoRepeat()) {\n    // Where",
+      app=True),
+    m("menu-never-opens-twice", FORM, "  context_menu_open_ = false;\n", "", app=True),
+    m("menu-checks-day-whatever-is-in-force", FORM,
+      "action->setChecked(palette == CurrentPalette());",
+      "action->setChecked(palette == TPalette::Day);", app=True),
+    m("menu-by-key-at-the-control-s-corner", FORM,
+      "cursor.isValid() ? cursor.center() : widget->rect().center()",
+      "cursor.isValid() ? cursor.center() : QPoint(0, 0)", app=True),
+    m("rows-spaced-apart", FORM, "  rows->setSpacing(0);\n", "", app=True),
+    m("label-drawn-in-its-background-colour", "app/platform/TLabel.cpp",
+      "palette().color(group, foregroundRole())", "palette().color(group, backgroundRole())",
+      app=True),
+    m("label-space-at-right-added", "app/platform/TLabel.cpp",
+      "box.rwidth() -= ", "box.rwidth() += ", app=True),
+    m("label-name-change-for-unnamed-labels", "app/platform/TLabel.cpp",
+      "QAccessible::isActive() && !accessibleName().isEmpty()",
+      "QAccessible::isActive() && accessibleName().isEmpty()", app=True),
+    m("window-named-by-its-object-name", ACCESSIBLE,
+      "return widget()->windowTitle();", "return widget()->objectName();", app=True),
+    m("row-heard-as-a-pane", ACCESSIBLE,
+      "return new QAccessibleWidget(widget, QAccessible::Grouping);",
+      "return new QAccessibleWidget(widget, QAccessible::Pane);", app=True),
+    m("fit-three-steps", FITTED, "constexpr int kSteps = 4;", "constexpr int kSteps = 3;",
+      app=True),
+    m("fit-lines-a-third-down", FITTED,
+      "const qreal top = (box_.height() - height) / 2;",
+      "const qreal top = (box_.height() - height) / 3;", app=True),
+    m("fit-full-height-refused", FITTED,
+      "return inside && height <= box_.height();", "return inside && height < box_.height();",
+      app=True),
+    m("error-box-message-as-rich-text", "app/platform/TExceptionDialog.cpp",
+      "  box.setTextFormat(Qt::PlainText);\n", "", app=True),
+    m("error-box-shows-40-at-each-end", "app/platform/TExceptionDialog.cpp",
+      "constexpr qsizetype kShownEnd = 50;", "constexpr qsizetype kShownEnd = 40;", app=True),
+    m("field-default-length-limit", "app/platform/TEdit.cpp", "  setMaxLength(MaxLength);\n", "",
+      app=True),
+    m("caption-of-edit7-given-to-edit6", "app/Unit1.cpp",
+      "Label15->setBuddy(Edit7);", "Label15->setBuddy(Edit6);", app=True),
+    m("time-field-without-wrapping", "app/platform/TTimeEdit.cpp",
+      "  setWrapping(true);\n", "", app=True),
+    m("time-edit-fit-for-hour-0-only", "app/platform/TTimeEdit.cpp",
+      "    for (int hour = 1; hour < 24; ++hour) {", "    for (int hour = 1; hour < 1; ++hour) {",
+      app=True),
     # The floating-point guard: each of the caller's bits it must clear, and what it must give
     # back.
     m("guard-sse-rounding-kept", "plot/fp_environment.cpp",
@@ -250,6 +355,11 @@ MUTANTS = [
 ]
 
 
+# The window's tests in Qt Test on the offscreen platform: seconds, where the rest takes minutes.
+WINDOW_QT_TESTS = ("^(window_test|window_test_scale_2|time_edit_test|accessibility_test|"
+                   "palette_test|text_fit_test_.*|locale_test_.*)$")
+
+
 def run(command, cwd, env=None, quiet=True):
     return subprocess.run(command, cwd=cwd, env=env, text=True,
                           stdout=subprocess.PIPE if quiet else None,
@@ -260,7 +370,12 @@ def failing_tests(output):
     """The names of the failed tests in GoogleTest's or Qt Test's output; "some test" if none
     can be told."""
     names = set()
+    listing = False
     for line in output.splitlines():
+        # ctest's list at the end: "\t 12 - palette_test (Failed)".
+        listing = listing or line.startswith("The following tests FAILED:")
+        if listing and " - " in line:
+            names.add(line.split(" - ", 1)[1].rsplit(" (", 1)[0])
         if line.startswith("[  FAILED  ] ") and "," not in line and "listed below" not in line:
             names.add(line.split()[3])
         elif line.startswith("FAIL!  : "):
@@ -319,29 +434,30 @@ def main():
     want_app = any(x.app for x in mutants)
     configure = ["cmake", "-S", tree, "-B", build, "-DPASSPLOT_BENCH=OFF",
                  "-DPASSPLOT_APP=" + ("ON" if want_app else "OFF")]
+    if want_app:
+        configure.append("-DCMAKE_BUILD_TYPE=Release")  # the release build's tests
     if run(configure, scratch).returncode != 0:
         sys.exit("configure failed")
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", LANG="C")
     core = (["passplot_plot_tests"], [[os.path.join(build, "tests/plot/passplot_plot_tests")]])
-    # The text fit test also in a 12-hour locale, whose times fill the time fields, and in one
-    # whose times just fit beside the fields' buttons.
-    text_fit = os.path.join(build, "tests/app/text_fit_test")
-    window = (["window_test", "text_fit_test"],
-              [[os.path.join(build, "tests/app/window_test")], [text_fit],
-               ["env", "LC_ALL=en_US.UTF-8", text_fit], ["env", "LC_ALL=ar_EG.UTF-8", text_fit]])
+    # Every test of the build, through ctest (which sets each test's own locale, palette and
+    # display): the window's Qt tests, then, if they all pass, everything else.
+    ctest = ["ctest", "--test-dir", build, "--parallel", "3", "--output-on-failure"]
+    window = (["all"], [ctest + ["-R", WINDOW_QT_TESTS], ctest + ["-E", WINDOW_QT_TESTS]])
 
     def tests_of(mutant):
         return window if mutant.app else core
 
     # The true code first: every test it runs must pass.
     for targets, commands in ({tests_of(x)[0][0]: tests_of(x) for x in mutants}).values():
-        if run(["cmake", "--build", build, "--parallel", "2", "--target", *targets],
+        if run(["cmake", "--build", build, "--parallel", "3", "--target", *targets],
                scratch).returncode != 0:
             sys.exit("the true code does not build")
         for command in commands:
             if run(command, scratch, env).returncode != 0:
                 sys.exit("the true code fails its tests: " + " ".join(command))
+        print("the true code passes " + targets[0] + "'s tests", flush=True)
 
     survived = []
     for mutant in mutants:
@@ -357,13 +473,15 @@ def main():
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
             targets, commands = tests_of(mutant)
-            built = run(["cmake", "--build", build, "--parallel", "2", "--target", *targets],
+            built = run(["cmake", "--build", build, "--parallel", "3", "--target", *targets],
                         scratch)
             if built.returncode != 0:
                 verdict = "does not build"
             else:
                 caught_by = []
                 for command in commands:
+                    if caught_by and command[0] == "ctest":
+                        break  # the window's Qt tests caught it: the rest is not needed
                     result = run(command, scratch, env)
                     if result.returncode < 0:
                         running = [line.split()[-1] for line in result.stdout.splitlines()
