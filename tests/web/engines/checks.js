@@ -353,6 +353,41 @@ export function checkEngine(engine, limits = {}) {
           });
         }
 
+        // The text's size is chosen for the widest hour of the control's format: in fields
+        // narrowed to less than the widest hour needs at the window's size, but more than the
+        // narrowest, every hour of the day fits at the size the page then chooses. (Where the
+        // engine sizes its control by the format alone, every hour measures the same.)
+        check(`${named}: every hour fits time fields narrowed below the widest hour's width`, async () => {
+          const tab = await openWindow(browser, singleFileUrl, WINDOW);
+          const measure = (size) => tab.evaluate((fontSize) => {
+            const field = document.getElementById('TimeEdit1');
+            return Array.from({ length: 24 }, (_, hour) => {
+              const probe = field.cloneNode();
+              probe.removeAttribute('id');
+              probe.style.width = 'max-content';
+              probe.style.visibility = 'hidden';
+              probe.style.fontSize = fontSize;
+              probe.value = `${String(hour).padStart(2, '0')}:58`;
+              field.after(probe);
+              const { width } = probe.getBoundingClientRect();
+              probe.remove();
+              return width;
+            });
+          }, size);
+          const atWindowSize = await measure('1em');
+          const room = Math.max(Math.min(...atWindowSize), 0.95 * Math.max(...atWindowSize));
+          const sizes = await tab.evaluate((width) => {
+            const fields = [1, 2].map((n) => document.getElementById(`TimeEdit${n}`));
+            for (const field of fields) field.style.width = `${width}px`;
+            // What the page does when a font has loaded: it fits everything again.
+            document.fonts.dispatchEvent(new Event('loadingdone'));
+            return fields.map((field) => getComputedStyle(field).fontSize);
+          }, room);
+          assert.equal(sizes[1], sizes[0], 'both fields alike');
+          const over = (await measure(sizes[0])).flatMap((width, hour) => (width > room + 0.01 ? [`${hour}:58 ${width.toFixed(1)} px`] : []));
+          assert.deepEqual(over, [], `at ${sizes[0]} in ${room.toFixed(1)} px (at the window's size ${Math.min(...atWindowSize).toFixed(1)} to ${Math.max(...atWindowSize).toFixed(1)} px)`);
+        });
+
         for (const size of [WINDOW, PHONE]) {
           check(`${named}: a screenshot at ${size.width} x ${size.height} after a click`, async () => {
             const tab = await openWindow(browser, singleFileUrl, size);
