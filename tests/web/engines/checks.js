@@ -16,7 +16,8 @@ import { built, hostedFolder, notBuilt, serveFolder, singleFileUrl } from '../bu
 import {
   ACROSS_MIDNIGHT, BEFORE_ANY_CLICK, FIRST_FOUR_WRITTEN, RESULTS, RESULTS_OF_DEFAULTS, layout,
 } from '../window-texts.js';
-import { inkColumns } from './pixels.js';
+import { PALETTES } from '../light.js';
+import { brightestPixel, inkColumns } from './pixels.js';
 
 const screenshots = fileURLToPath(new URL('../../../build-web/screenshots/', import.meta.url));
 
@@ -211,6 +212,43 @@ export function checkEngine(engine, limits = {}) {
         await tab.click('#Button1');
         await expectResults(tab, RESULTS_OF_DEFAULTS);
       });
+
+      // At dusk and night no pixel is brighter than the palette's limit, in each state the
+      // window is seen in: the parts the engine draws itself (a focused time field's chosen
+      // part, the selection, the focus ring) included.
+      for (const { name, ceiling } of PALETTES.filter((p) => p.name !== 'day')) {
+        check(`${name}: no pixel brighter than ${ceiling} of day's white, opened, clicked, with a field's text selected, a time field focused, the error box open`, async () => {
+          const tab = await openWindow(browser, `${singleFileUrl}?palette=${name}`, WINDOW);
+          const states = {
+            opened: async () => {},
+            clicked: () => tab.click('#Button1'),
+            'a field selected': () => tab.evaluate(() => { const field = document.getElementById('Edit3'); field.focus(); field.select(); }),
+            'a time field focused': () => tab.click('#TimeEdit1'),
+            // The separator typed moves on to the minute in every engine.
+            'its minute chosen': () => tab.keys([':']),
+            'the error box open': async () => {
+              await typeInto(tab, 'Edit7', ['x']);
+              await tab.click('#Button1');
+              await until(tab, 'the error box', () => document.getElementById('error-box').open);
+            },
+          };
+          const over = [];
+          for (const [state, make] of Object.entries(states)) {
+            await make();
+            await sleep(100);
+            const png = await tab.screenshot();
+            const brightest = brightestPixel(png);
+            const line = `figure: ${engine.name}: ${name}, ${state}: the brightest pixel ${brightest.luminance.toFixed(4)} (${brightest.colour} at ${brightest.x},${brightest.y})`;
+            console.log(line);
+            if (brightest.luminance > ceiling) {
+              over.push(line);
+              mkdirSync(screenshots, { recursive: true });
+              writeFileSync(join(screenshots, `${engine.name}-${name}-${state.replaceAll(' ', '-')}.png`), png);
+            }
+          }
+          assert.deepEqual(over, []);
+        });
+      }
 
       check('timings: opening the single file to the window drawn, and a click (informative)', async (t) => {
         const drawn = [];
