@@ -181,18 +181,21 @@ def icons(folder):
             "--output", str(folder / f"passplot-{size}.png"), str(ICON))
 
 
-def day_colors():
-    """The roles of the day palette, as web/palette.css gives them: {"--page": "#e8e8e8", ...}."""
+def palette_colors(palette):
+    """The roles of a palette, as web/palette.css gives them: {"--page": "#000", ...}."""
     css = (WEB / "palette.css").read_text(encoding="utf-8")
-    row = re.search(r':root\[data-palette="day"\] \{(.*?)\}', css, re.S)
+    row = re.search(rf':root\[data-palette="{palette}"\] \{{(.*?)\}}', css, re.S)
     if not row:
-        fail('web/palette.css has no :root[data-palette="day"] row')
+        fail(f'web/palette.css has no :root[data-palette="{palette}"] row')
     return dict(re.findall(r"(--[\w-]+):\s*([^;]+);", row.group(1)))
 
 
 def manifest(title):
-    # Where a phone draws the page's colours before the page (its splash, its bar): day's.
-    day = day_colors()
+    # What a phone draws before the page (its splash, its bar while the page loads): night's.
+    # A manifest has one pair of colours, whatever opens the page (a shortcut has none of its
+    # own), and a bright splash is what must never be seen at night; a dark one for a moment by
+    # day harms no one. The page then draws itself in its own palette from its first frame.
+    night = palette_colors("night")
     icons_list = [{"src": "passplot.svg", "sizes": "any", "type": "image/svg+xml"}]
     icons_list += [{"src": f"passplot-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
                    for size in ICON_SIZES if size != 180]
@@ -204,8 +207,8 @@ def manifest(title):
         "start_url": "./",
         "scope": "./",
         "display": "standalone",
-        "background_color": day["--page"],
-        "theme_color": day["--window"],
+        "background_color": night["--page"],
+        "theme_color": night["--window"],
         "icons": icons_list,
         # A home screen's menu of the icon offers the page in the night palette.
         "shortcuts": [{
