@@ -177,9 +177,9 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("field");  // the field it labels; "" for a result's caption
     const std::pair<const char*, const char*> rows[] = {
-        {"Label1", "Edit1"},  {"Label2", "Edit2"}, {"Label3", "Edit3"},   {"Label4", "Edit4"},
-        {"Label5", "Edit5"},  {"Label6", "Edit6"}, {"Label15", "Edit7"},  {"Label7", ""},
-        {"Label9", ""},       {"Label11", ""},     {"Label13", ""},       {"Label16", ""},
+        {"Label1", "Edit1"}, {"Label2", "Edit2"}, {"Label3", "Edit3"},  {"Label4", "Edit4"},
+        {"Label5", "Edit5"}, {"Label6", "Edit6"}, {"Label15", "Edit7"}, {"Label7", ""},
+        {"Label9", ""},      {"Label11", ""},     {"Label13", ""},      {"Label16", ""},
         {"Label19", ""},
     };
     for (const auto& [caption, field] : rows) {
@@ -209,15 +209,14 @@ class AccessibilityTest : public QObject {
       }
       return relations;
     };
-    const QStringList expected =
-        field.isEmpty() ? QStringList()
-                        : QStringList{QStringLiteral("%1 0x%2").arg(field).arg(
-                              static_cast<int>(QAccessible::Labelled), 0, 16)};
+    const QStringList expected = field.isEmpty()
+                                     ? QStringList()
+                                     : QStringList{QStringLiteral("%1 0x%2").arg(field).arg(
+                                           static_cast<int>(QAccessible::Labelled), 0, 16)};
     QCOMPARE(listed(label), expected);
     if (!field.isEmpty()) {
-      QCOMPARE(listed(found.value(field)),
-               QStringList{QStringLiteral("%1 0x%2").arg(caption).arg(
-                   static_cast<int>(QAccessible::Label), 0, 16)});
+      QCOMPARE(listed(found.value(field)), QStringList{QStringLiteral("%1 0x%2").arg(caption).arg(
+                                               static_cast<int>(QAccessible::Label), 0, 16)});
     }
   }
 

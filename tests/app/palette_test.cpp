@@ -691,10 +691,7 @@ class PaletteTest : public QObject {
     };
     // A text field, a time field's text among them, has its own editing menu.
     const std::pair<const char*, const char*> controls[] = {
-        {"nothing focused", "palette"},
-        {"Button1", "palette"},
-        {"Edit1", "own"},
-        {"Edit7", "own"},
+        {"nothing focused", "palette"}, {"Button1", "palette"}, {"Edit1", "own"}, {"Edit7", "own"},
         {"TimeEdit1", "own"},
     };
     for (const auto& [control, shift_f10_opens] : controls) {
@@ -737,8 +734,8 @@ class PaletteTest : public QObject {
     QTest::addColumn<TPalette>("palette");
     QTest::addColumn<QString>("text");
     for (const TPalette palette : AllPalettes) {
-      for (const char* text : {"caption", "result", "field", "selected field", "selected time",
-                               "button"}) {
+      for (const char* text :
+           {"caption", "result", "field", "selected field", "selected time", "button"}) {
         QTest::addRow("%s, %s", qPrintable(PaletteName(palette)), text)
             << palette << QString::fromLatin1(text);
       }
@@ -784,7 +781,7 @@ class PaletteTest : public QObject {
       }
       const QImage unfocused = Picture(widget);
       if (text == "selected time") {
-        QTest::keyClick(form.get(), Qt::Key_Tab);  // Edit3
+        QTest::keyClick(form.get(), Qt::Key_Tab);                   // Edit3
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Edit4
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // TimeEdit2
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Edit1
@@ -797,8 +794,9 @@ class PaletteTest : public QObject {
       }
       QVERIFY(edit->hasSelectedText());
       const QImage focused = Picture(widget);
-      const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(
-          edit->mapTo(widget, QPoint(0, 0)));
+      const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle)
+                               .toRect()
+                               .translated(edit->mapTo(widget, QPoint(0, 0)));
       for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
           // The cursor stands in the middle of the rectangle Qt reports for it.

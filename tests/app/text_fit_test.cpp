@@ -290,14 +290,16 @@ class TextFitTest : public QObject {
     QTest::addColumn<QString>("widest_word");  // the box is as wide as it is at fits_at px
     QTest::addColumn<int>("fits_at");
     QTest::addColumn<bool>("whole");  // whether some size keeps every word whole
-    QTest::newRow("one word, whole a size down") << "Дистанция1" << "Дистанция1" << 11 << true;
-    QTest::newRow("one word, whole two sizes down") << "Дистанция1" << "Дистанция1" << 10 << true;
-    QTest::newRow("two words, the longer whole a size down")
-        << "Дистанция расхождения" << "расхождения" << 11 << true;
-    QTest::newRow("three words, the longest whole at the smallest")
-        << "Изменить курс, первый" << "Изменить" << 8 << true;
-    QTest::newRow("a number no size keeps whole")
-        << "-9,22337203685478E18" << "-9,22337203685478E18" << 4 << false;
+    QTest::newRow("one word, whole a size down") << "Дистанция1"
+                                                 << "Дистанция1" << 11 << true;
+    QTest::newRow("one word, whole two sizes down") << "Дистанция1"
+                                                    << "Дистанция1" << 10 << true;
+    QTest::newRow("two words, the longer whole a size down") << "Дистанция расхождения"
+                                                             << "расхождения" << 11 << true;
+    QTest::newRow("three words, the longest whole at the smallest") << "Изменить курс, первый"
+                                                                    << "Изменить" << 8 << true;
+    QTest::newRow("a number no size keeps whole") << "-9,22337203685478E18"
+                                                  << "-9,22337203685478E18" << 4 << false;
   }
   // A label tries every size with its words whole before it breaks one inside: in a box in
   // which the widest word is whole only at a smaller size, the text is drawn at that size or
