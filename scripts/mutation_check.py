@@ -490,7 +490,15 @@ def page_failures(tree, page, baseline, first_only):
         failed = {"the page's suite (no test named)"}
     page_failed = failed - baseline["page"]
     if page_failed and first_only:
-        return page_failed, set()
+        # Those tests once more: a test that passes on its second run (a timeout on a loaded
+        # machine) has caught nothing.
+        again = run(["npx", "playwright", "test", "--reporter=line", "--workers=3", "--grep",
+                     "|".join(re.escape(t) for t in sorted(page_failed))], web, env)
+        page_failed = {line.rstrip(" ─").split(" › ")[-1].strip()
+                       for line in again.stdout.splitlines()
+                       if line.startswith("    [") and " › " in line} & page_failed
+        if page_failed:
+            return page_failed, set()
     engines = os.environ.get("PASSPLOT_WEB_ENGINES", "chromium firefox webkit").split()
     result = run(["node", "--test", "--test-reporter=tap",
                   *[f"engines/{e}.check.js" for e in engines]], web, env)
