@@ -892,6 +892,41 @@ class PaletteTest : public QObject {
                                             .arg(*by_day.begin())));
   }
 
+  void text_cursor_is_seen_data() {
+    QTest::addColumn<TPalette>("palette");
+    for (const TPalette palette : {TPalette::Dusk, TPalette::Night}) {
+      QTest::newRow(qPrintable(PaletteName(palette))) << palette;
+    }
+  }
+  // The cursor the dark palettes draw reads on the field as its text does: what the focused
+  // field's picture has that the unfocused one has not, after the text, at least 4.5:1 against
+  // the field.
+  void text_cursor_is_seen() {
+    QFETCH(TPalette, palette);
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
+    form->Edit1->setText(QStringLiteral("30"));
+    const QImage unfocused = Picture(form->Edit1);
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    QTest::keyClick(form->Edit1, Qt::Key_End);
+    const QImage focused = Picture(form->Edit1);
+    QGuiApplication::styleHints()->setCursorFlashTime(flash);
+    const QRect inside = form->Edit1->rect().adjusted(3, 3, -3, -3);
+    const double field = Luminance(unfocused.pixel(inside.center().x() + 12, inside.top() + 1));
+    double best = 1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+          best = std::max(best, Contrast(Luminance(focused.pixel(x, y)), field, palette));
+        }
+      }
+    }
+    qInfo("%s: the cursor %.2f:1 on the field", QTest::currentDataTag(), best);
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+  }
+
   // A text field keeps its own editing menu; the palettes are the window's.
   void a_field_keeps_its_editing_menu() {
     const auto form = MakeForm1();
