@@ -12,10 +12,23 @@ applies the fault, rebuilds, runs those tests and puts the file back. A mutant t
     python3 tools/mutation-check.py              # every core mutant
     python3 tools/mutation-check.py --app        # and the window's too (needs Qt)
     python3 tools/mutation-check.py click-v-s10  # only these
+    python3 tools/mutation-check.py --web        # the page's (needs the web preset's core)
+
+A window's mutant is run against the whole ctest of the scratch build, as the release build
+has it: the window's own Qt tests first (a few seconds), and only when they all pass, the rest
+(the program under X, through AT-SPI, under valgrind and Wayland), so that the verdict is the
+whole suite's without its time for every mutant the Qt tests catch.
+
+A page's mutant is built into a page (web/build.py, with the WebAssembly core of the web preset,
+or --core DIR) and run against the page's whole suite in Chromium (tests/web/*.test.js, which
+stops at its first failure), then, when that passes, the checks of every engine (Chromium,
+Firefox, WebKit; PASSPLOT_WEB_ENGINES chooses). A test that fails on the true code too (a
+stand-in core given by --core, say) does not count for a mutant.
 """
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -30,15 +43,20 @@ class Mutant:
     # (text, replacement) pairs, each text found exactly once in the file.
     edits: list = field(default_factory=list)
     app: bool = False  # shows only through the window: needs the window tests
+    web: bool = False  # in the page: needs the page's tests in its engines
     # Why no input can show it, for a change that is no fault; such mutants run only when named.
     equivalent: str = ""
 
 
-def m(name, path, *pairs, app=False, equivalent=""):
-    return Mutant(name, path, list(zip(pairs[0::2], pairs[1::2])), app, equivalent)
+def m(name, path, *pairs, app=False, web=False, equivalent=""):
+    return Mutant(name, path, list(zip(pairs[0::2], pairs[1::2])), app, web, equivalent)
 
 
 CLICK = "plot/click.cpp"
+PALETTE = "app/platform/TPalette.cpp"
+FORM = "app/platform/TForm.cpp"
+FITTED = "app/platform/TFittedText.cpp"
+ACCESSIBLE = "app/platform/TAccessible.cpp"
 MUTANTS = [
     # Reading numbers.
     m("number-separator-first-byte", "plot/number.cpp",
@@ -228,6 +246,102 @@ MUTANTS = [
       "return FittingFont(QAbstractSpinBox::NoButtons).has_value();", app=True),
     m("time-edit-fit-unrounded", "app/platform/TTimeEdit.cpp",
       "return std::lround(width) <= room;", "return width <= room;", app=True),
+    # The palettes: a row's role, the dimmed icons, the context menu and its keys.
+    m("palette-selected-text-in-selection-colour", PALETTE,
+      "{QPalette::HighlightedText, 0x8f8f8f, 0x7a0800}",
+      "{QPalette::HighlightedText, 0x1a2633, 0x7a0800}", app=True),
+    m("palette-icon-transparency-lost", PALETTE,
+      "scaled[qBlue(pixel)], qAlpha(pixel));", "scaled[qBlue(pixel)], 255);", app=True),
+    m("palette-icon-dimmed-to-the-background", PALETTE,
+      "Luminance(colors.color(QPalette::WindowText))", "Luminance(colors.color(QPalette::Window))",
+      app=True),
+    m("menu-choices-not-exclusive", FORM, "    choices->addAction(action);\n", "", app=True),
+    m("menu-shift-f10-with-other-modifiers", FORM,
+      "key->modifiers() != Qt::ShiftModifier", "!(key->modifiers() & Qt::ShiftModifier)", app=True),
+    m("menu-shift-f10-in-a-field-opens-the-palettes", FORM,
+      "QCoreApplication::sendEvent(widget, &menu);", "QCoreApplication::sendEvent(this, &menu);",
+      app=True),
+    # The fitting: every size with whole words before any word is broken.
+    m("fit-word-broken-before-a-smaller-size", FITTED,
+      "  for (const QTextOption::WrapMode wrap :\n"
+      "       {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {\n"
+      "    for (const QFont& size : sizes) {",
+      "  for (const QFont& size : sizes) {\n"
+      "    for (const QTextOption::WrapMode wrap :\n"
+      "         {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {", app=True),
+    # What a screen reader hears of a caption.
+    m("caption-with-a-value", ACCESSIBLE,
+      "return named ? label->text() : QString();", "return label->text();", app=True),
+    m("caption-relation-of-another-kind", ACCESSIBLE,
+      "relations.append({buddy, QAccessible::Labelled});",
+      "relations.append({buddy, QAccessible::Controlled});", app=True),
+    # More of the window's: a colour row, a dropped call, a swapped argument, an inverted
+    # condition, a wrong constant, each somewhere else.
+    m("palette-night-button-text-on-button", PALETTE,
+      "{QPalette::ButtonText, 0x8f8f8f, 0x7a0800}", "{QPalette::ButtonText, 0x8f8f8f, 0x100000}",
+      app=True),
+    m("palette-rows-of-the-other-palette", PALETTE,
+      "return palette == TPalette::Night ? colors.night : colors.dusk;",
+      "return palette == TPalette::Dusk ? colors.night : colors.dusk;", app=True),
+    m("palette-cursor-a-column-early", PALETTE,
+      "QRect(cursor.left() + 5, cursor.top(), 1, cursor.height())",
+      "QRect(cursor.left() + 4, cursor.top(), 1, cursor.height())", app=True),
+    m("palette-cursor-in-the-selection-colour", PALETTE,
+      "edit->palette().color(QPalette::Text));", "edit->palette().color(QPalette::Highlight));",
+      app=True),
+    m("palette-posted-change-left-for-later", PALETTE,
+      "  QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);\n", "",
+      app=True),
+    m("palette-day-colours-not-given-back", PALETTE,
+      "    QApplication::setPalette(state.day->colors);\n", "", app=True),
+    m("palette-cursor-drawn-when-read-only", PALETTE,
+      "if (edit->hasFocus() && !edit->isReadOnly()) {",
+      "if (edit->hasFocus() || !edit->isReadOnly()) {", app=True),
+    m("menu-opened-only-by-a-held-key", FORM,
+      "if (!key->isAutoRepeat()) {\n    // Where", "if (key->isAutoRepeat()) {\n    // Where",
+      app=True),
+    m("menu-never-opens-twice", FORM, "  context_menu_open_ = false;\n", "", app=True),
+    m("menu-checks-day-whatever-is-in-force", FORM,
+      "action->setChecked(palette == CurrentPalette());",
+      "action->setChecked(palette == TPalette::Day);", app=True),
+    m("menu-by-key-at-the-control-s-corner", FORM,
+      "cursor.isValid() ? cursor.center() : widget->rect().center()",
+      "cursor.isValid() ? cursor.center() : QPoint(0, 0)", app=True),
+    m("rows-spaced-apart", FORM, "  rows->setSpacing(0);\n", "", app=True),
+    m("label-drawn-in-its-background-colour", "app/platform/TLabel.cpp",
+      "palette().color(group, foregroundRole())", "palette().color(group, backgroundRole())",
+      app=True),
+    m("label-space-at-right-added", "app/platform/TLabel.cpp",
+      "box.rwidth() -= ", "box.rwidth() += ", app=True),
+    m("label-name-change-for-unnamed-labels", "app/platform/TLabel.cpp",
+      "QAccessible::isActive() && !accessibleName().isEmpty()",
+      "QAccessible::isActive() && accessibleName().isEmpty()", app=True),
+    m("window-named-by-its-object-name", ACCESSIBLE,
+      "return widget()->windowTitle();", "return widget()->objectName();", app=True),
+    m("row-heard-as-a-pane", ACCESSIBLE,
+      "return new QAccessibleWidget(widget, QAccessible::Grouping);",
+      "return new QAccessibleWidget(widget, QAccessible::Pane);", app=True),
+    m("fit-three-steps", FITTED, "constexpr int kSteps = 4;", "constexpr int kSteps = 3;",
+      app=True),
+    m("fit-lines-a-third-down", FITTED,
+      "const qreal top = (box_.height() - height) / 2;",
+      "const qreal top = (box_.height() - height) / 3;", app=True),
+    m("fit-full-height-refused", FITTED,
+      "return inside && height <= box_.height();", "return inside && height < box_.height();",
+      app=True),
+    m("error-box-message-as-rich-text", "app/platform/TExceptionDialog.cpp",
+      "  box.setTextFormat(Qt::PlainText);\n", "", app=True),
+    m("error-box-shows-40-at-each-end", "app/platform/TExceptionDialog.cpp",
+      "constexpr qsizetype kShownEnd = 50;", "constexpr qsizetype kShownEnd = 40;", app=True),
+    m("field-default-length-limit", "app/platform/TEdit.cpp", "  setMaxLength(MaxLength);\n", "",
+      app=True),
+    m("caption-of-edit7-given-to-edit6", "app/Unit1.cpp",
+      "Label15->setBuddy(Edit7);", "Label15->setBuddy(Edit6);", app=True),
+    m("time-field-without-wrapping", "app/platform/TTimeEdit.cpp",
+      "  setWrapping(true);\n", "", app=True),
+    m("time-edit-fit-for-hour-0-only", "app/platform/TTimeEdit.cpp",
+      "    for (int hour = 1; hour < 24; ++hour) {", "    for (int hour = 1; hour < 1; ++hour) {",
+      app=True),
     # The floating-point guard: each of the caller's bits it must clear, and what it must give
     # back.
     m("guard-sse-rounding-kept", "plot/fp_environment.cpp",
@@ -250,6 +364,60 @@ MUTANTS = [
 ]
 
 
+# The page's: run against its whole suite in Chromium, then the checks of every engine.
+FIT = "web/fit.js"
+PAGE_PALETTE = "web/palette.js"
+TIME_FIELD = "web/time-field.js"
+WEB_MUTANTS = [
+    m("page-time-fields-fitted-for-the-narrowest-hour", FIT,
+      "atHours.indexOf(Math.max(...atHours))", "atHours.indexOf(Math.min(...atHours))", web=True),
+    m("page-plain-f10-opens-the-switch", PAGE_PALETTE,
+      "(event.key === 'F10' && event.shiftKey)", "event.key === 'F10'", web=True),
+    m("page-fit-word-broken-before-a-smaller-size", FIT,
+      "['normal', 'anywhere'].flatMap((wrap) => SHARES.map((share) => ({ wrap, share })))",
+      "SHARES.flatMap((share) => ['normal', 'anywhere'].map((wrap) => ({ wrap, share })))",
+      web=True),
+    m("page-fit-full-height-refused", FIT,
+      "text.offsetHeight <= label.clientHeight", "text.offsetHeight < label.clientHeight",
+      web=True),
+    m("page-fit-no-smallest-size", FIT, "[12, 11, 10, 9, 8]", "[12, 11, 10, 9]", web=True),
+    m("page-time-fit-falls-back-to-the-largest", FIT,
+      "?? SHARES.at(-1);", "?? SHARES[0];", web=True),
+    m("page-minute-before-midnight-negative", TIME_FIELD,
+      "((minute % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY",
+      "minute % MINUTES_PER_DAY", web=True),
+    m("page-emptied-time-left-empty", TIME_FIELD,
+      "    if (!field.value) field.value = field.dataset.last;\n", "", web=True),
+    m("page-day-of-1400-minutes", TIME_FIELD,
+      "return minuteOf(field) / MINUTES_PER_DAY;", "return minuteOf(field) / 1400;", web=True),
+    m("page-tab-kept-in-the-switch", PAGE_PALETTE,
+      "(event.key === 'Escape' || event.key === 'Tab')", "event.key === 'Escape'", web=True),
+    m("page-focus-given-back-to-the-switch", PAGE_PALETTE,
+      "if (!group.contains(event.target)) before = event.target;", "before = event.target;",
+      web=True),
+    m("page-dark-preference-gives-night", PAGE_PALETTE,
+      "darkScheme.matches ? 'dusk' : 'day'", "darkScheme.matches ? 'night' : 'day'", web=True),
+    m("page-choice-not-kept-in-the-address", PAGE_PALETTE,
+      "      address.searchParams.set('palette', chosen);\n", "", web=True),
+    m("page-night-selection-in-the-text-colour", "web/palette.css",
+      "  --selection: #300400;", "  --selection: #7a0800;", web=True),
+    m("page-focus-ring-outside-the-control", "web/palette.css",
+      "  outline-offset: -2px;", "  outline-offset: 2px;", web=True),
+    m("page-error-box-ok-not-focused", "web/error-box.js",
+      "  dialog.querySelector('.ok').focus();\n", "", web=True),
+    m("page-no-language-gives-english", "web/language.js",
+      "  return DEFAULT_LANGUAGE;\n}", "  return 'en-US';\n}", web=True),
+    m("page-error-message-without-its-full-stop", "web/error-box.js",
+      "textContent = withFullStop(message);", "textContent = message;", web=True),
+]
+MUTANTS += WEB_MUTANTS
+
+
+# The window's tests in Qt Test on the offscreen platform: seconds, where the rest takes minutes.
+WINDOW_QT_TESTS = ("^(window_test|window_test_scale_2|time_edit_test|accessibility_test|"
+                   "palette_test|text_fit_test_.*|locale_test_.*)$")
+
+
 def run(command, cwd, env=None, quiet=True):
     return subprocess.run(command, cwd=cwd, env=env, text=True,
                           stdout=subprocess.PIPE if quiet else None,
@@ -260,7 +428,12 @@ def failing_tests(output):
     """The names of the failed tests in GoogleTest's or Qt Test's output; "some test" if none
     can be told."""
     names = set()
+    listing = False
     for line in output.splitlines():
+        # ctest's list at the end: "\t 12 - palette_test (Failed)".
+        listing = listing or line.startswith("The following tests FAILED:")
+        if listing and " - " in line:
+            names.add(line.split(" - ", 1)[1].rsplit(" (", 1)[0])
         if line.startswith("[  FAILED  ] ") and "," not in line and "listed below" not in line:
             names.add(line.split()[3])
         elif line.startswith("FAIL!  : "):
@@ -282,21 +455,126 @@ def failing_tests(output):
     return names or {"some test"}
 
 
+def mutated(tree, mutant):
+    """Applies mutant to its file in tree; returns the file's path and its original text."""
+    path = os.path.join(tree, mutant.path)
+    with open(path, encoding="utf-8") as f:
+        original = f.read()
+    text = original
+    for old, new in mutant.edits:
+        if text.count(old) != 1:
+            sys.exit(f"{mutant.name}: {old!r} is not in {mutant.path} exactly once")
+        text = text.replace(old, new)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path, original
+
+
+def page_failures(tree, page, baseline, first_only):
+    """The tests of the page that fail, bar those in baseline: the suite in Chromium (stopping at
+    its first failure when first_only), then, if it passes, every engine's checks."""
+    web = os.path.join(tree, "tests", "web")
+    env = dict(os.environ, PASSPLOT_PAGE_DIR=page, PASSPLOT_WEB_PORT="8641",
+               PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD="1")
+    command = ["npx", "playwright", "test", "--reporter=line", "--workers=3"]
+    if baseline["page"]:
+        command += ["--grep-invert", "|".join(re.escape(t) for t in sorted(baseline["page"]))]
+    if first_only:
+        command.append("--max-failures=1")
+    result = run(command, web, env)
+    # The list after "N failed": "    [ru-RU] › file.test.js:12:3 › describe › title ─────".
+    failed = {line.rstrip(" ─").split(" › ")[-1].strip()
+              for line in result.stdout.splitlines()
+              if line.startswith("    [") and " › " in line}
+    if result.returncode != 0 and not failed:
+        failed = {"the page's suite (no test named)"}
+    page_failed = failed - baseline["page"]
+    if page_failed and first_only:
+        # Those tests once more: a test that passes on its second run (a timeout on a loaded
+        # machine) has caught nothing.
+        again = run(["npx", "playwright", "test", "--reporter=line", "--workers=3", "--grep",
+                     "|".join(re.escape(t) for t in sorted(page_failed))], web, env)
+        page_failed = {line.rstrip(" ─").split(" › ")[-1].strip()
+                       for line in again.stdout.splitlines()
+                       if line.startswith("    [") and " › " in line} & page_failed
+        if page_failed:
+            return page_failed, set()
+    engines = os.environ.get("PASSPLOT_WEB_ENGINES", "chromium firefox webkit").split()
+    result = run(["node", "--test", "--test-reporter=tap",
+                  *[f"engines/{e}.check.js" for e in engines]], web, env)
+    checks = {match.group(1).strip() for match in
+              re.finditer(r"^\s*not ok \d+ - (.*?)(?: # .*)?$", result.stdout, re.M)}
+    return page_failed, checks - baseline["engines"]
+
+
+def run_page_mutants(mutants, source, tree, scratch, core):
+    """Runs each of the page's mutants (see the module's comment); returns those that survived."""
+    web = os.path.join(tree, "tests", "web")
+    modules = os.path.join(source, "tests", "web", "node_modules")
+    if not os.path.isdir(modules):
+        sys.exit("no tests/web/node_modules: npm ci in tests/web first")
+    if not os.path.exists(os.path.join(web, "node_modules")):
+        os.symlink(modules, os.path.join(web, "node_modules"))
+    if not os.path.exists(os.path.join(core, "passplot-core.wasm")):
+        sys.exit(f"no page core in {core}: cmake --workflow --preset web, or --core DIR")
+    page = os.path.join(scratch, "page")
+    version = re.search(r"project\(passplot\s+VERSION\s+([0-9.]+)",
+                        open(os.path.join(tree, "CMakeLists.txt"), encoding="utf-8").read())[1]
+
+    def build_page():
+        shutil.rmtree(page, ignore_errors=True)
+        return run([sys.executable, os.path.join(tree, "web", "build.py"), "--core", core,
+                    "--version", version, "--output", page], tree).returncode == 0
+
+    if not build_page():
+        sys.exit("the true page does not build")
+    baseline = {"page": set(), "engines": set()}
+    page_failed, checks = page_failures(tree, page, baseline, first_only=False)
+    baseline = {"page": page_failed, "engines": checks}
+    print("the true page fails: " + (", ".join(sorted(page_failed | checks)) or "nothing"),
+          flush=True)
+
+    survived = []
+    for mutant in mutants:
+        path, original = mutated(tree, mutant)
+        try:
+            if not build_page():
+                verdict, caught_by = "does not build", []
+            else:
+                page_failed, checks = page_failures(tree, page, baseline, first_only=True)
+                caught_by = sorted(page_failed) + sorted(checks)
+                verdict = "killed" if caught_by else "SURVIVED"
+        finally:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(original)
+        if verdict != "killed":
+            survived.append(mutant.name)
+        print(f"{verdict:15} {mutant.name}", flush=True)
+        if caught_by:
+            shown = caught_by[:4] + ([f"{len(caught_by) - 4} more"] if len(caught_by) > 4 else [])
+            print("                by " + ", ".join(shown), flush=True)
+    return survived
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("names", nargs="*", help="mutants to run (default: all)")
     parser.add_argument("--app", action="store_true", help="also the window's mutants")
     parser.add_argument("--keep", metavar="DIR", help="scratch folder to use and keep")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
+    parser.add_argument("--web", action="store_true", help="also the page's mutants")
+    parser.add_argument("--core", metavar="DIR",
+                        help="the page's core (default: build-web/web/core of this tree)")
     args = parser.parse_args()
 
-    mutants = [x for x in MUTANTS
-               if (args.app or not x.app) and (args.list or not x.equivalent)]
+    mutants = [x for x in MUTANTS if (args.app or not x.app) and (args.web or not x.web)
+               and (args.list or not x.equivalent)]
     if args.names:
         unknown = set(args.names) - {x.name for x in MUTANTS}
         if unknown:
             sys.exit("unknown mutants: " + ", ".join(sorted(unknown)))
-        mutants = [x for x in MUTANTS if x.name in args.names]
+        by_name = {x.name: x for x in MUTANTS}
+        mutants = [by_name[name] for name in dict.fromkeys(args.names)]  # in the order named
     if args.list:
         for x in mutants:
             print(x.name + (" (equivalent: " + x.equivalent + ")" if x.equivalent else ""))
@@ -316,55 +594,63 @@ def main():
         if not os.path.exists(target) or open(target, "rb").read() != content:
             with open(target, "wb") as f:
                 f.write(content)
+    survived = []
+    page_mutants = [x for x in mutants if x.web]
+    if page_mutants:
+        core = args.core or os.path.join(source, "build-web", "web", "core")
+        survived += run_page_mutants(page_mutants, source, tree, scratch, core)
+    mutants = [x for x in mutants if not x.web]
+    if not mutants:
+        print(f"{len(page_mutants) - len(survived)} of {len(page_mutants)} killed")
+        return 1 if survived else 0
+
     want_app = any(x.app for x in mutants)
     configure = ["cmake", "-S", tree, "-B", build, "-DPASSPLOT_BENCH=OFF",
                  "-DPASSPLOT_APP=" + ("ON" if want_app else "OFF")]
+    if want_app:
+        configure.append("-DCMAKE_BUILD_TYPE=Release")  # the release build's tests
     if run(configure, scratch).returncode != 0:
         sys.exit("configure failed")
 
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", LANG="C")
+    offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", LANG="C")
+    # ctest gives each test its own platform, locale and display; the core's tests run bare.
+    env_of = lambda command: None if command[0] == "ctest" else offscreen  # noqa: E731
     core = (["passplot_plot_tests"], [[os.path.join(build, "tests/plot/passplot_plot_tests")]])
-    # The text fit test also in a 12-hour locale, whose times fill the time fields, and in one
-    # whose times just fit beside the fields' buttons.
-    text_fit = os.path.join(build, "tests/app/text_fit_test")
-    window = (["window_test", "text_fit_test"],
-              [[os.path.join(build, "tests/app/window_test")], [text_fit],
-               ["env", "LC_ALL=en_US.UTF-8", text_fit], ["env", "LC_ALL=ar_EG.UTF-8", text_fit]])
+    # Every test of the build, through ctest (which sets each test's own locale, palette and
+    # display): the window's Qt tests, then, if they all pass, everything else.
+    # A test that fails once and passes when run again (a display or a timing under a loaded
+    # machine) is not taken for a caught fault: a real one fails both times.
+    ctest = ["ctest", "--test-dir", build, "--parallel", "3", "--output-on-failure",
+             "--repeat", "until-pass:2"]
+    window = (["all"], [ctest + ["-R", WINDOW_QT_TESTS], ctest + ["-E", WINDOW_QT_TESTS]])
 
     def tests_of(mutant):
         return window if mutant.app else core
 
     # The true code first: every test it runs must pass.
     for targets, commands in ({tests_of(x)[0][0]: tests_of(x) for x in mutants}).values():
-        if run(["cmake", "--build", build, "--parallel", "2", "--target", *targets],
+        if run(["cmake", "--build", build, "--parallel", "3", "--target", *targets],
                scratch).returncode != 0:
             sys.exit("the true code does not build")
         for command in commands:
-            if run(command, scratch, env).returncode != 0:
+            if run(command, scratch, env_of(command)).returncode != 0:
                 sys.exit("the true code fails its tests: " + " ".join(command))
+        print("the true code passes " + targets[0] + "'s tests", flush=True)
 
-    survived = []
     for mutant in mutants:
-        path = os.path.join(tree, mutant.path)
-        with open(path, encoding="utf-8") as f:
-            original = f.read()
-        text = original
-        for old, new in mutant.edits:
-            if text.count(old) != 1:
-                sys.exit(f"{mutant.name}: {old!r} is not in {mutant.path} exactly once")
-            text = text.replace(old, new)
+        path, original = mutated(tree, mutant)
         try:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
             targets, commands = tests_of(mutant)
-            built = run(["cmake", "--build", build, "--parallel", "2", "--target", *targets],
+            built = run(["cmake", "--build", build, "--parallel", "3", "--target", *targets],
                         scratch)
             if built.returncode != 0:
                 verdict = "does not build"
             else:
                 caught_by = []
                 for command in commands:
-                    result = run(command, scratch, env)
+                    if caught_by and command[0] == "ctest":
+                        break  # the window's Qt tests caught it: the rest is not needed
+                    result = run(command, scratch, env_of(command))
                     if result.returncode < 0:
                         running = [line.split()[-1] for line in result.stdout.splitlines()
                                    if line.startswith(("[ RUN      ]", "QDEBUG", "PASS   :"))]
@@ -387,7 +673,8 @@ def main():
 
     if not args.keep:
         shutil.rmtree(scratch)
-    print(f"{len(mutants) - len(survived)} of {len(mutants)} killed")
+    total = len(mutants) + len(page_mutants)
+    print(f"{total - len(survived)} of {total} killed")
     return 1 if survived else 0
 
 

@@ -294,9 +294,13 @@ def icons(folder):
 
 
 def manifest(title):
-    # Where a phone draws the page's colours before the page (its splash, its bar): day's.
-    day = look.page_colors(look.load(), "day")
-    night = next(p["label"] for p in look.load()["palettes"] if p["name"] == "night")
+    # What a phone draws before the page (its splash, its bar while the page loads): night's.
+    # A manifest has one pair of colours, whatever opens the page (a shortcut has none of its
+    # own), and a bright splash is what must never be seen at night; a dark one for a moment by
+    # day harms no one. The page then draws itself in its own palette from its first frame.
+    table = look.load()
+    night = look.page_colors(table, "night")
+    night_label = next(p["label"] for p in table["palettes"] if p["name"] == "night")
     icons_list = [{"src": "passplot.svg", "sizes": "any", "type": "image/svg+xml"}]
     icons_list += [{"src": f"passplot-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
                    for size in ICON_SIZES if size != 180]
@@ -308,12 +312,12 @@ def manifest(title):
         "start_url": "./",
         "scope": "./",
         "display": "standalone",
-        "background_color": day["--page"],
-        "theme_color": day["--window"],
+        "background_color": night["--page"],
+        "theme_color": night["--window"],
         "icons": icons_list,
         # A home screen's menu of the icon offers the page in the night palette.
         "shortcuts": [{
-            "name": night,
+            "name": night_label,
             "url": "./?palette=night",
             "icons": [icon for icon in icons_list if icon["sizes"] == "192x192"],
         }],

@@ -116,6 +116,41 @@ def check_fields(window):
                       name, text, value.currentValue, value.minimumValue, value.maximumValue, minute))
 
 
+# The captions, by the text they are read as: the field each labels ("" for none). Two captions
+# read «Дистанция расхождения»: the passing distance's field's and the result's.
+CAPTIONS = {caption: [caption] for caption in FIELDS}
+CAPTIONS["Дистанция расхождения"] = ["", "Дистанция расхождения"]
+for caption in ["Курс цели", "Скорость цели", "По пеленгу", "Изменить курс", "Изменить скорость"]:
+    CAPTIONS[caption] = [""]
+
+
+def check_captions(window):
+    """Each caption as a screen reader has it: no value, and no relation but label-for its own
+    field (every relation listed, its kind too)."""
+    import pyatspi
+
+    seen = {}
+    for node in walk(window):
+        if has_role(node, "label") and node.name in CAPTIONS:
+            kinds = []
+            for relation in node.getRelationSet():
+                targets = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+                kinds.append((relation.getRelationType(), targets))
+            labelled = [targets[0] for kind, targets in kinds
+                        if kind == pyatspi.RELATION_LABEL_FOR and len(targets) == 1]
+            check(len(kinds) == len(labelled),
+                  "caption %r has relations %s, wanted label-for alone" % (node.name, kinds))
+            seen.setdefault(node.name, []).append(labelled[0] if labelled else "")
+            try:
+                value = node.queryValue().currentValue
+                check(False, "caption %r has a value, %r" % (node.name, value))
+            except NotImplementedError:
+                pass
+    for caption, fields in CAPTIONS.items():
+        check(sorted(seen.get(caption, [])) == sorted(fields),
+              "caption %r labels %s, wanted %s" % (caption, seen.get(caption), fields))
+
+
 def click_and_check(window, button, expected, changed, events):
     events.clear()
     press(button)
@@ -216,6 +251,7 @@ def main():
         window = find_window(app.pid)
         check_tree(window)
         check_fields(window)
+        check_captions(window)
 
         events = []
         listener = lambda event: events.append(event.source)

@@ -173,6 +173,53 @@ class AccessibilityTest : public QObject {
     QCOMPARE(labelled.first().first->object()->objectName(), field);
   }
 
+  void every_caption_is_read_by_its_text_alone_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");  // the field it labels; "" for a result's caption
+    const std::pair<const char*, const char*> rows[] = {
+        {"Label1", "Edit1"}, {"Label2", "Edit2"}, {"Label3", "Edit3"},  {"Label4", "Edit4"},
+        {"Label5", "Edit5"}, {"Label6", "Edit6"}, {"Label15", "Edit7"}, {"Label7", ""},
+        {"Label9", ""},      {"Label11", ""},     {"Label13", ""},      {"Label16", ""},
+        {"Label19", ""},
+    };
+    for (const auto& [caption, field] : rows) {
+      QTest::newRow(caption) << QString::fromLatin1(caption) << QString::fromLatin1(field);
+    }
+  }
+  // A caption is heard as its text: no value of its own (a screen reader would read it twice),
+  // and it relates to nothing but its field, as the label of it: every relation, of every
+  // kind, is listed and compared, the field's side too.
+  void every_caption_is_read_by_its_text_alone() {
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    const auto form = passplot_test::MakeForm1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QHash<QString, QAccessibleInterface*> found;
+    Walk(QAccessible::queryAccessibleInterface(form.get()), found);
+    QAccessibleInterface* label = found.value(caption);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(QAccessible::Value), QString());
+    QVERIFY(label->valueInterface() == nullptr);
+    const auto listed = [](QAccessibleInterface* node) {
+      QStringList relations;
+      for (const auto& [other, kind] : node->relations(QAccessible::AllRelations)) {
+        relations << QStringLiteral("%1 0x%2").arg(other->object()->objectName()).arg(kind, 0, 16);
+      }
+      return relations;
+    };
+    const QStringList expected = field.isEmpty()
+                                     ? QStringList()
+                                     : QStringList{QStringLiteral("%1 0x%2").arg(field).arg(
+                                           static_cast<int>(QAccessible::Labelled), 0, 16)};
+    QCOMPARE(listed(label), expected);
+    if (!field.isEmpty()) {
+      QCOMPARE(listed(found.value(field)), QStringList{QStringLiteral("%1 0x%2").arg(caption).arg(
+                                               static_cast<int>(QAccessible::Label), 0, 16)});
+    }
+  }
+
   // A time field's value is its minute of the day, in the range of a day; written, it sets the
   // time shown.
   void time_fields_have_a_value_in_a_day() {

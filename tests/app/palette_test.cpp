@@ -177,7 +177,7 @@ struct MenuItem {
   bool heard_checked = false;
 };
 
-enum class ChooseBy { Mouse, ArrowKeysAndReturn, Mnemonic, Escape };
+enum class ChooseBy { Mouse, ArrowKeysAndReturn, Mnemonic, Escape, AccessiblePress };
 
 // Waits, from the event loop the menu runs, for a context menu to open, notes its items and
 // chooses the one with objectName target with real events, or closes it with Escape. A menu
@@ -193,6 +193,10 @@ class MenuChooser {
   bool closed = false;
   QString menu_name;  // the menu's accessible name
   std::vector<MenuItem> items;
+  // Each item checked right after the choice, as the action and as a screen reader have it:
+  // the menu's actions live until the menu has closed.
+  std::vector<bool> checked_after;
+  std::vector<bool> heard_checked_after;
 
  private:
   void PollSoon(int ms) {
@@ -235,6 +239,10 @@ class MenuChooser {
     QPointer<QMenu> guard(menu);
     if (how_ == ChooseBy::Escape || target == nullptr) {
       QTest::keyClick(menu, Qt::Key_Escape);
+    } else if (how_ == ChooseBy::AccessiblePress) {
+      // What a screen reader does to activate an item: its press action.
+      QAccessibleInterface* item = heard->child(static_cast<int>(actions.indexOf(target)));
+      item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     } else if (how_ == ChooseBy::Mouse) {
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(target).center());
     } else if (how_ == ChooseBy::ArrowKeysAndReturn) {
@@ -252,6 +260,11 @@ class MenuChooser {
       if (guard) {
         QApplication::sendEvent(menu, &release);
       }
+    }
+    for (int i = 0; i < actions.size(); ++i) {
+      checked_after.push_back(actions[i]->isChecked());
+      QAccessibleInterface* child = guard ? heard->child(i) : nullptr;
+      heard_checked_after.push_back(child != nullptr && child->state().checked);
     }
     closed = guard.isNull() || !guard->isVisible();
     if (!closed) {
@@ -629,6 +642,231 @@ class PaletteTest : public QObject {
     QVERIFY2(brightest.luminance <= Limit(to), qPrintable(brightest.Describe()));
   }
 
+  void menu_items_are_exclusive_data() {
+    QTest::addColumn<ChooseBy>("choose_by");
+    QTest::addColumn<TPalette>("from");
+    QTest::addColumn<TPalette>("to");
+    for (const auto& [how, name] : {std::pair{ChooseBy::Mouse, "mouse"},
+                                    {ChooseBy::ArrowKeysAndReturn, "arrows"},
+                                    {ChooseBy::AccessiblePress, "screen reader's press"}}) {
+      for (const auto& [from, to] : {std::pair{TPalette::Dusk, TPalette::Dusk},
+                                     {TPalette::Day, TPalette::Night},
+                                     {TPalette::Night, TPalette::Day}}) {
+        QTest::addRow("%s to %s by %s", qPrintable(PaletteName(from)), qPrintable(PaletteName(to)),
+                      name)
+            << how << from << to;
+      }
+    }
+  }
+  // The three palettes are one choice, as radio items are: choosing one, the one in force
+  // included, leaves it checked and the others not, as the actions and as a screen reader
+  // have them the moment the choice is made.
+  void menu_items_are_exclusive() {
+    QFETCH(ChooseBy, choose_by);
+    QFETCH(TPalette, from);
+    QFETCH(TPalette, to);
+    const auto form = OpenIn(from);
+    QVERIFY(form != nullptr);
+    MenuChooser chooser(choose_by, PaletteName(to));
+    QTest::mouseClick(form->Label1, Qt::RightButton);
+    QVERIFY2(chooser.opened, "no context menu opened");
+    QCOMPARE(chooser.checked_after.size(), 3u);
+    std::vector<bool> expected;
+    for (const TPalette palette : AllPalettes) {
+      expected.push_back(palette == to);
+    }
+    QCOMPARE(chooser.checked_after, expected);
+    QCOMPARE(chooser.heard_checked_after, expected);
+    QCOMPARE(CurrentPalette(), to);
+  }
+
+  void keys_open_the_menu_they_should_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("opens");  // "palette", "own" (the control's own menu) or "none"
+    const std::pair<Qt::KeyboardModifiers, const char*> keys[] = {
+        {Qt::NoModifier, "F10"},
+        {Qt::ShiftModifier, "Shift+F10"},
+        {Qt::ControlModifier, "Ctrl+F10"},
+        {Qt::AltModifier, "Alt+F10"},
+        {Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+F10"},
+        {Qt::AltModifier | Qt::ShiftModifier, "Alt+Shift+F10"},
+        {Qt::MetaModifier | Qt::ShiftModifier, "Meta+Shift+F10"},
+    };
+    // A text field, a time field's text among them, has its own editing menu.
+    const std::pair<const char*, const char*> controls[] = {
+        {"nothing focused", "palette"}, {"Button1", "palette"}, {"Edit1", "own"}, {"Edit7", "own"},
+        {"TimeEdit1", "own"},
+    };
+    for (const auto& [control, shift_f10_opens] : controls) {
+      for (const auto& [modifiers, name] : keys) {
+        QTest::addRow("%s on %s", name, control)
+            << QString::fromLatin1(control) << static_cast<int>(modifiers)
+            << QString::fromLatin1(modifiers == Qt::ShiftModifier ? shift_f10_opens : "none");
+      }
+    }
+  }
+  // Shift+F10 alone opens a menu, with no other modifier held: the window's palettes, or in a
+  // text field the field's own editing menu.
+  void keys_open_the_menu_they_should() {
+    QFETCH(QString, control);
+    QFETCH(int, modifiers);
+    QFETCH(QString, opens);
+    const auto form = OpenIn(TPalette::Day);
+    QVERIFY(form != nullptr);
+    if (control != "nothing focused") {
+      form->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QCOMPARE(focus->window(), form.get());
+    MenuChooser chooser(ChooseBy::Escape, QString());
+    QTest::keyClick(focus, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
+    QApplication::processEvents();
+    const bool palette = chooser.opened && chooser.menu_name == QStringLiteral("Палитра");
+    const QString seen = !chooser.opened ? "none" : palette ? "palette" : "own";
+    QCOMPARE(seen, opens);
+    if (seen == "own") {
+      for (const MenuItem& item : chooser.items) {
+        QVERIFY2(item.heard != QStringLiteral("Ночь"), qPrintable(item.text));
+      }
+    }
+    QCOMPARE(CurrentPalette(), TPalette::Day);
+  }
+
+  void every_text_role_reads_on_its_background_data() {
+    QTest::addColumn<TPalette>("palette");
+    QTest::addColumn<QString>("text");
+    for (const TPalette palette : AllPalettes) {
+      for (const char* text :
+           {"caption", "result", "field", "selected field", "selected time", "button"}) {
+        QTest::addRow("%s, %s", qPrintable(PaletteName(palette)), text)
+            << palette << QString::fromLatin1(text);
+      }
+    }
+  }
+  // Each kind of text as the window draws it, read from its picture against the background
+  // drawn around that text: a caption and a result on the window, a field's text on the field,
+  // the selected part of a field and of a time field on the selection, the button's caption on
+  // the button. 4.5:1 at dusk and night (the web's rule for text); by day the colours are the
+  // desktop's own, and the least a desktop's selection gives, 3:1, holds.
+  void every_text_role_reads_on_its_background() {
+    QFETCH(TPalette, palette);
+    QFETCH(QString, text);
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->setFocus();
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QWidget* widget = nullptr;
+    QRect box;  // in the widget
+    if (text == "caption" || text == "result") {
+      widget = text == "caption" ? form->Label15 : form->Label8;
+      box = widget->rect();
+    } else if (text == "button") {
+      widget = form->Button1;
+      box = QRect(widget->rect().center() - QPoint(30, 8), QSize(60, 16));
+    } else if (text == "field") {
+      widget = form->Edit2;
+      box = widget->rect().adjusted(3, 3, -3, -3);
+    } else {
+      // The selection is what the picture of the focused control, its text selected, has
+      // that the unfocused one has not, inside the text's part; the text cursor's columns left
+      // out. Its own box holds the selected text on the selection's colour.
+      QLineEdit* edit = form->Edit2;
+      QRect inside = edit->rect().adjusted(3, 3, -3, -3);
+      widget = edit;
+      if (text == "selected time") {
+        widget = form->TimeEdit1;
+        edit = form->TimeEdit1->findChild<QLineEdit*>();
+        inside = passplot_test::SpinBoxPart(*form->TimeEdit1, QStyle::SC_SpinBoxEditField)
+                     .adjusted(2, 2, -2, -2);
+      }
+      const QImage unfocused = Picture(widget);
+      if (text == "selected time") {
+        QTest::keyClick(form.get(), Qt::Key_Tab);                   // Edit3
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Edit4
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // TimeEdit2
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Edit1
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Edit2
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // TimeEdit1, its hour
+      } else {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+      }
+      QVERIFY(edit->hasSelectedText());
+      const QImage focused = Picture(widget);
+      const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle)
+                               .toRect()
+                               .translated(edit->mapTo(widget, QPoint(0, 0)));
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          // The cursor stands in the middle of the rectangle Qt reports for it.
+          const bool in_cursor = std::abs(x - cursor.center().x()) <= 1;
+          if (!in_cursor && focused.pixel(x, y) != unfocused.pixel(x, y)) {
+            box |= QRect(x, y, 1, 1);
+          }
+        }
+      }
+      QVERIFY2(box.width() >= 4, "no selection drawn");
+    }
+    const QImage picture = Picture(widget);
+    QGuiApplication::styleHints()->setCursorFlashTime(flash);
+    const TextSeen seen = ReadText(picture, box);
+    const double ratio = Contrast(Luminance(seen.ink), Luminance(seen.background), palette);
+    const double least = palette == TPalette::Day ? 3.0 : 4.5;
+    qInfo("%s: %s on %s, %.2f:1", QTest::currentDataTag(), qPrintable(Hex(seen.ink)),
+          qPrintable(Hex(seen.background)), ratio);
+    QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 on %2, %3:1")
+                                            .arg(Hex(seen.ink), Hex(seen.background))
+                                            .arg(ratio, 0, 'f', 2)));
+  }
+
+  void error_box_icon_is_dimmed_to_the_text_data() {
+    QTest::addColumn<TPalette>("palette");
+    for (const TPalette palette : {TPalette::Dusk, TPalette::Night}) {
+      QTest::newRow(qPrintable(PaletteName(palette))) << palette;
+    }
+  }
+  // The error box's icon keeps the shape of the desktop's own, the same pixels transparent,
+  // and its brightest is as bright as the palette's text (within a tenth), not darker: a
+  // black icon on the black of night is not seen.
+  void error_box_icon_is_dimmed_to_the_text() {
+    QFETCH(TPalette, palette);
+    const auto show_icon = [] {
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("x"));
+      return box.iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage day = show_icon();
+    SetPalette(palette);
+    const QImage dimmed = show_icon();
+    QCOMPARE(dimmed.size(), day.size());
+    int transparent = 0;
+    double brightest = 0;
+    for (int y = 0; y < day.height(); ++y) {
+      for (int x = 0; x < day.width(); ++x) {
+        const int alpha = qAlpha(day.pixel(x, y));
+        QVERIFY2(std::abs(qAlpha(dimmed.pixel(x, y)) - alpha) <= 1,
+                 qPrintable(QStringLiteral("at %1,%2 alpha %3, by day %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(qAlpha(dimmed.pixel(x, y)))
+                                .arg(alpha)));
+        transparent += alpha == 0 ? 1 : 0;
+        if (alpha == 255) {
+          brightest = std::max(brightest, Luminance(dimmed.pixel(x, y)));
+        }
+      }
+    }
+    QVERIFY(transparent > 0);
+    const double text = Luminance(PaletteColors(palette).color(QPalette::WindowText).rgb());
+    qInfo("%s: brightest of the icon %.4f, text %.4f", QTest::currentDataTag(), brightest, text);
+    QVERIFY2(brightest >= 0.9 * text && brightest <= std::min(1.1 * text, Limit(palette)),
+             qPrintable(QStringLiteral("%1, text %2").arg(brightest).arg(text)));
+  }
+
   void text_cursor_stands_where_it_does_by_day_data() {
     QTest::addColumn<TPalette>("palette");
     QTest::addColumn<int>("position");
@@ -656,6 +894,41 @@ class PaletteTest : public QObject {
     QVERIFY2(seen == by_day, qPrintable(QStringLiteral("cursor in column(s) %1, by day %2")
                                             .arg(seen.empty() ? -1 : *seen.begin())
                                             .arg(*by_day.begin())));
+  }
+
+  void text_cursor_is_seen_data() {
+    QTest::addColumn<TPalette>("palette");
+    for (const TPalette palette : {TPalette::Dusk, TPalette::Night}) {
+      QTest::newRow(qPrintable(PaletteName(palette))) << palette;
+    }
+  }
+  // The cursor the dark palettes draw reads on the field as its text does: what the focused
+  // field's picture has that the unfocused one has not, after the text, at least 4.5:1 against
+  // the field.
+  void text_cursor_is_seen() {
+    QFETCH(TPalette, palette);
+    const auto form = OpenIn(palette);
+    QVERIFY(form != nullptr);
+    form->Edit1->setText(QStringLiteral("30"));
+    const QImage unfocused = Picture(form->Edit1);
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    QTest::keyClick(form->Edit1, Qt::Key_End);
+    const QImage focused = Picture(form->Edit1);
+    QGuiApplication::styleHints()->setCursorFlashTime(flash);
+    const QRect inside = form->Edit1->rect().adjusted(3, 3, -3, -3);
+    const double field = Luminance(unfocused.pixel(inside.center().x() + 12, inside.top() + 1));
+    double best = 1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+          best = std::max(best, Contrast(Luminance(focused.pixel(x, y)), field, palette));
+        }
+      }
+    }
+    qInfo("%s: the cursor %.2f:1 on the field", QTest::currentDataTag(), best);
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
   }
 
   // A text field keeps its own editing menu; the palettes are the window's.

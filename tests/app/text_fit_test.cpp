@@ -8,6 +8,8 @@
 // - the layout: a label's lines, as it draws them, inside its contents, a result's a space short
 //   of its right edge, where the next label begins; a field's text, in the font it is drawn
 //   with, no wider than the room its line edit leaves.
+#include <cmath>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -20,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "platform/TForm.h"
 #include "platform/TLabel.h"
 #include "platform/TPalette.h"
 #include "window_support.h"
@@ -280,6 +283,56 @@ class TextFitTest : public QObject {
     const qreal caption =
         QFontMetricsF(form->Button1->font()).horizontalAdvance(form->Button1->text());
     QVERIFY(caption < form->Button1->width() - 16);
+  }
+
+  void words_break_only_where_no_size_keeps_them_whole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widest_word");  // the box is as wide as it is at fits_at px
+    QTest::addColumn<int>("fits_at");
+    QTest::addColumn<bool>("whole");  // whether some size keeps every word whole
+    QTest::newRow("one word, whole a size down") << "Дистанция1"
+                                                 << "Дистанция1" << 11 << true;
+    QTest::newRow("one word, whole two sizes down") << "Дистанция1"
+                                                    << "Дистанция1" << 10 << true;
+    QTest::newRow("two words, the longer whole a size down") << "Дистанция расхождения"
+                                                             << "расхождения" << 11 << true;
+    QTest::newRow("three words, the longest whole at the smallest") << "Изменить курс, первый"
+                                                                    << "Изменить" << 8 << true;
+    QTest::newRow("a number no size keeps whole") << "-9,22337203685478E18"
+                                                  << "-9,22337203685478E18" << 4 << false;
+  }
+  // A label tries every size with its words whole before it breaks one inside: in a box in
+  // which the widest word is whole only at a smaller size, the text is drawn at that size or
+  // larger, each line ending at a space; only where no size keeps the words whole are they
+  // broken inside. The box is measured in the label's own font, so the rows hold under any.
+  void words_break_only_where_no_size_keeps_them_whole() {
+    QFETCH(QString, text);
+    QFETCH(QString, widest_word);
+    QFETCH(int, fits_at);
+    QFETCH(bool, whole);
+    QFont font = QApplication::font();
+    font.setPixelSize(TForm::DesignTextSize);
+    QFont smaller = font;
+    smaller.setPixelSize(fits_at);
+    const qreal width = std::ceil(QFontMetricsF(smaller).horizontalAdvance(widest_word)) + 1;
+    TLabel label(nullptr, QStringLiteral("probe"));
+    label.setFont(font);
+    label.resize(static_cast<int>(width), 200);
+    label.SetText(text);
+    const TFittedText& fitted = label.Fitted();
+    const int drawn = fitted.DrawnFont().pixelSize();
+    QStringList lines;
+    bool broken_inside = false;
+    for (const TFittedText::Line& line : fitted.Lines()) {
+      lines << text.mid(line.start, line.length);
+      broken_inside = broken_inside || (line.start > 0 && !text.at(line.start - 1).isSpace());
+    }
+    qInfo("%s: %d px in %.0f, %s", QTest::currentDataTag(), drawn, width,
+          qPrintable(lines.join(u'|')));
+    QCOMPARE(broken_inside, !whole);
+    if (whole) {
+      QVERIFY2(drawn >= fits_at, qPrintable(QString::number(drawn)));
+    }
   }
 
  private:

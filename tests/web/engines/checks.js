@@ -19,7 +19,8 @@ import {
   ACROSS_MIDNIGHT, BEFORE_ANY_CLICK, FIRST_FOUR_WRITTEN, RESULTS, RESULTS_OF_DEFAULTS, layout,
 } from '../window-texts.js';
 import { TIMES_NOTED, alternate, ratios, timedPages } from '../page-speed.js';
-import { inkColumns } from './pixels.js';
+import { PALETTES } from '../light.js';
+import { brightestPixel, inkColumns } from './pixels.js';
 
 const screenshots = fileURLToPath(new URL('../../../build-web/screenshots/', import.meta.url));
 
@@ -216,6 +217,43 @@ export function checkEngine(engine, limits = {}) {
         await tab.click('#Button1');
         await expectResults(tab, RESULTS_OF_DEFAULTS);
       });
+
+      // At dusk and night no pixel is brighter than the palette's limit, in each state the
+      // window is seen in: the parts the engine draws itself (a focused time field's chosen
+      // part, the selection, the focus ring) included.
+      for (const { name, ceiling } of PALETTES.filter((p) => p.name !== 'day')) {
+        check(`${name}: no pixel brighter than ${ceiling} of day's white, opened, clicked, with a field's text selected, a time field focused, the error box open`, async () => {
+          const tab = await openWindow(browser, `${singleFileUrl}?palette=${name}`, WINDOW);
+          const states = {
+            opened: async () => {},
+            clicked: () => tab.click('#Button1'),
+            'a field selected': () => tab.evaluate(() => { const field = document.getElementById('Edit3'); field.focus(); field.select(); }),
+            'a time field focused': () => tab.click('#TimeEdit1'),
+            // The separator typed moves on to the minute in every engine.
+            'its minute chosen': () => tab.keys([':']),
+            'the error box open': async () => {
+              await typeInto(tab, 'Edit7', ['x']);
+              await tab.click('#Button1');
+              await until(tab, 'the error box', () => document.getElementById('error-box').open);
+            },
+          };
+          const over = [];
+          for (const [state, make] of Object.entries(states)) {
+            await make();
+            await sleep(100);
+            const png = await tab.screenshot();
+            const brightest = brightestPixel(png);
+            const line = `figure: ${engine.name}: ${name}, ${state}: the brightest pixel ${brightest.luminance.toFixed(4)} (${brightest.colour} at ${brightest.x},${brightest.y})`;
+            console.log(line);
+            if (brightest.luminance > ceiling) {
+              over.push(line);
+              mkdirSync(screenshots, { recursive: true });
+              writeFileSync(join(screenshots, `${engine.name}-${name}-${state.replaceAll(' ', '-')}.png`), png);
+            }
+          }
+          assert.deepEqual(over, []);
+        });
+      }
 
       check('timings: opening the single file to the window drawn, and a click (informative)', async (t) => {
         const drawn = [];
@@ -479,6 +517,41 @@ export function checkEngine(engine, limits = {}) {
             assert.deepEqual(cut, []);
           });
         }
+
+        // The text's size is chosen for the widest hour of the control's format: in fields
+        // narrowed to less than the widest hour needs at the window's size, but more than the
+        // narrowest, every hour of the day fits at the size the page then chooses. (Where the
+        // engine sizes its control by the format alone, every hour measures the same.)
+        check(`${named}: every hour fits time fields narrowed below the widest hour's width`, async () => {
+          const tab = await openWindow(browser, singleFileUrl, WINDOW);
+          const measure = (size) => tab.evaluate((fontSize) => {
+            const field = document.getElementById('TimeEdit1');
+            return Array.from({ length: 24 }, (_, hour) => {
+              const probe = field.cloneNode();
+              probe.removeAttribute('id');
+              probe.style.width = 'max-content';
+              probe.style.visibility = 'hidden';
+              probe.style.fontSize = fontSize;
+              probe.value = `${String(hour).padStart(2, '0')}:58`;
+              field.after(probe);
+              const { width } = probe.getBoundingClientRect();
+              probe.remove();
+              return width;
+            });
+          }, size);
+          const atWindowSize = await measure('1em');
+          const room = Math.max(Math.min(...atWindowSize), 0.95 * Math.max(...atWindowSize));
+          const sizes = await tab.evaluate((width) => {
+            const fields = [1, 2].map((n) => document.getElementById(`TimeEdit${n}`));
+            for (const field of fields) field.style.width = `${width}px`;
+            // What the page does when a font has loaded: it fits everything again.
+            document.fonts.dispatchEvent(new Event('loadingdone'));
+            return fields.map((field) => getComputedStyle(field).fontSize);
+          }, room);
+          assert.equal(sizes[1], sizes[0], 'both fields alike');
+          const over = (await measure(sizes[0])).flatMap((width, hour) => (width > room + 0.01 ? [`${hour}:58 ${width.toFixed(1)} px`] : []));
+          assert.deepEqual(over, [], `at ${sizes[0]} in ${room.toFixed(1)} px (at the window's size ${Math.min(...atWindowSize).toFixed(1)} to ${Math.max(...atWindowSize).toFixed(1)} px)`);
+        });
 
         for (const size of [WINDOW, PHONE]) {
           check(`${named}: a screenshot at ${size.width} x ${size.height} after a click`, async () => {

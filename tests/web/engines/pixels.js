@@ -5,6 +5,7 @@
 // ImageMagick's convert.
 
 import { execFileSync } from 'node:child_process';
+import { hex, luminance } from '../light.js';
 
 // The first and last column, counted from box.x, with a pixel darker than half grey inside box
 // ({ x, y, width, height } in pixels) of png, or null when none has.
@@ -23,4 +24,20 @@ export function inkColumns(png, box) {
     }
   }
   return first === null ? null : { first: first - left, last: last - left };
+}
+
+// The brightest pixel of png by relative luminance (light.js): { luminance, colour, x, y }.
+export function brightestPixel(png) {
+  const width = png.readUInt32BE(16);
+  const rgb = execFileSync('convert', ['png:-', '-depth', '8', 'rgb:-'], { input: png });
+  let best = { luminance: -1 };
+  for (let i = 0; i < rgb.length; i += 3) {
+    const colour = [rgb[i], rgb[i + 1], rgb[i + 2]];
+    const light = luminance(colour);
+    if (light > best.luminance) {
+      const pixel = i / 3;
+      best = { luminance: light, colour: hex(colour), x: pixel % width, y: Math.floor(pixel / width) };
+    }
+  }
+  return best;
 }
