@@ -831,8 +831,10 @@ class PaletteTest : public QObject {
     }
   }
   // The error box's icon keeps the shape of the desktop's own, the same pixels transparent,
-  // and its brightest is as bright as the palette's text (within a tenth), not darker: a
-  // black icon on the black of night is not seen.
+  // and its light is scaled to the palette's text (within a tenth), not darker: a black icon
+  // on the black of night is not seen. The scale is read as the brightest opaque pixel's
+  // against the day icon's, since Qt's icons differ between versions (Qt 6.4's has a white
+  // cross, Qt 6.8's is red alone).
   void error_box_icon_is_dimmed_to_the_text() {
     QFETCH(TPalette, palette);
     const auto show_icon = [] {
@@ -845,6 +847,7 @@ class PaletteTest : public QObject {
     QCOMPARE(dimmed.size(), day.size());
     int transparent = 0;
     double brightest = 0;
+    double brightest_by_day = 0;
     for (int y = 0; y < day.height(); ++y) {
       for (int x = 0; x < day.width(); ++x) {
         const int alpha = qAlpha(day.pixel(x, y));
@@ -857,14 +860,21 @@ class PaletteTest : public QObject {
         transparent += alpha == 0 ? 1 : 0;
         if (alpha == 255) {
           brightest = std::max(brightest, Luminance(dimmed.pixel(x, y)));
+          brightest_by_day = std::max(brightest_by_day, Luminance(day.pixel(x, y)));
         }
       }
     }
     QVERIFY(transparent > 0);
+    QVERIFY(brightest_by_day > 0);
     const double text = Luminance(PaletteColors(palette).color(QPalette::WindowText).rgb());
-    qInfo("%s: brightest of the icon %.4f, text %.4f", QTest::currentDataTag(), brightest, text);
-    QVERIFY2(brightest >= 0.9 * text && brightest <= std::min(1.1 * text, Limit(palette)),
-             qPrintable(QStringLiteral("%1, text %2").arg(brightest).arg(text)));
+    const double scale = brightest / brightest_by_day;
+    qInfo("%s: brightest of the icon %.4f, by day %.4f, scaled by %.4f, text %.4f",
+          QTest::currentDataTag(), brightest, brightest_by_day, scale, text);
+    QVERIFY2(scale >= 0.9 * text && scale <= 1.1 * text && brightest <= Limit(palette),
+             qPrintable(QStringLiteral("%1 (by day %2), text %3")
+                            .arg(brightest)
+                            .arg(brightest_by_day)
+                            .arg(text)));
   }
 
   void text_cursor_stands_where_it_does_by_day_data() {
