@@ -34,10 +34,12 @@ run_packages=(
 # not listed here, because a machine may have Node from elsewhere with its own npm, which
 # Debian's npm conflicts with; tests/web/run.sh installs Debian's nodejs and npm only where
 # there is no npm. apt-utils (apt-ftparchive) and GnuPG make and check the release's signed apt
-# repository (tools/release.sh, tests/release/).
+# repository (tools/release.sh, tests/release/). wine64-preloader reserves, before anything
+# else is loaded, the addresses a Windows program needs: without it wine64 now and then finds
+# them taken and a start fails (status c0000018).
 test_packages=(
   ccache libgtest-dev googletest libbenchmark-dev
-  g++-mingw-w64-x86-64 wine64 ninja-build
+  g++-mingw-w64-x86-64 wine64 wine64-preloader ninja-build
   wixl msitools icoutils librsvg2-bin
   clang @clang-runtime valgrind strace pkgconf
   desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3 apt-utils gpg gpgv

@@ -33,15 +33,27 @@ wine_template() {
 }
 
 # own_wine_prefix WINE TEMPLATE PREFIX: PREFIX made anew as a copy of TEMPLATE (made first if
-# need be), and WINEPREFIX set to it; no server runs in it yet. The copy is of hard links
-# (about 0.1 s for wine's 700 MB): wine writes a registry file by writing a new one and renaming
-# it over the old, and changes no other file of a made prefix, so the template stays as it is.
+# need be), and WINEPREFIX set to it; no server runs in it yet. The program files (wine's DLLs,
+# programs and code-page tables, about 690 MB) are hard links to the template's: wine maps
+# them and never writes them. Every other file is a copy of its own, the registry above all:
+# wineserver saves a registry file by writing a new one and renaming it over the old, except
+# when the file has more than one link, which it then rewrites in place; a hard-linked
+# system.reg would be one registry for every prefix and the template, rewritten by each test's
+# server while the others read it.
 own_wine_prefix() {
   local wine=$1 template=$2 prefix=$3
   wine_template "$wine" "$template" || return 1
   rm -rf "$prefix"
   mkdir -p "$(dirname "$prefix")"
+  template=$(cd "$template" && pwd) || return 1
   cp -al "$template" "$prefix" || return 1
+  (
+    cd "$prefix" &&
+      find . -type f ! -iname '*.dll' ! -iname '*.exe' ! -iname '*.drv' ! -iname '*.sys' \
+        ! -iname '*.ocx' ! -iname '*.cpl' ! -iname '*.acm' ! -iname '*.tlb' ! -iname '*.ds' \
+        ! -iname '*.nls' ! -iname '*.msstyles' \
+        -exec cp -p --remove-destination "$template/{}" {} \;
+  ) || return 1
   export WINEPREFIX=$prefix
   passplot_wineserver=$(dirname "$wine")/wineserver
 }
