@@ -14,7 +14,7 @@
 #     --output FILE      where to save it; by default docs/screenshot.png, or
 #                        docs/screenshot-200.png at scale 2, docs/screenshot-night.png at night
 #
-# Needs xvfb-run, xdotool, ImageMagick's import and, for --font, qt6ct
+# Needs Xvfb, xdotool, ImageMagick's import and, for --font, qt6ct
 # (`bash tools/install-packages.sh test` installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +71,8 @@ if [ -z "${PASSPLOT_SCREENSHOT_ON_DISPLAY:-}" ]; then
     PASSPLOT_SCREENSHOT_OWN_SPEED_0="$own_speed_0" PASSPLOT_SCREENSHOT_OUTPUT="$output" \
     PASSPLOT_SCREENSHOT_PALETTE="$palette" \
     QT_SCALE_FACTOR="$scale" \
-    xvfb-run -a -s "-screen 0 ${side}x${side}x24 -nolisten tcp" bash "$0" --scale "$scale" "$build"
+    bash "$(dirname "$0")/../tests/support/own_display.sh" -s "-screen 0 ${side}x${side}x24" \
+    bash "$0" --scale "$scale" "$build"
   exit
 fi
 
