@@ -101,8 +101,9 @@ class Session:
     def _open(self):
         if self.xvfb:
             read_end, write_end = os.pipe()
+            # -noreset: Xvfb otherwise resets when its last client goes, refusing connections.
             self.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                                "-screen", "0", "1024x768x24"], pass_fds=(write_end,))
+                                "-noreset", "-screen", "0", "1024x768x24"], pass_fds=(write_end,))
             os.close(write_end)
             with os.fdopen(read_end) as pipe:
                 display = pipe.readline().strip()

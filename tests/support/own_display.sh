@@ -9,6 +9,9 @@
 # it can create, which two servers starting at the same moment cannot both do, and writes the
 # number once it takes connections. xvfb-run -a instead probes for a free lock file before
 # the server starts, so two tests starting together could be given the same display.
+# -noreset: by default Xvfb resets each time its last client goes and refuses connections while
+# it does, so that a test whose programs come and go one after another (the program, then
+# xdotool, then import) now and then found no display ("Can't open display").
 set -u
 server_args="-screen 0 1280x1024x8"
 if [ "${1-}" = -s ]; then
@@ -21,7 +24,7 @@ command -v Xvfb >/dev/null || { echo "own_display.sh: Xvfb missing (package xvfb
 channel=$(mktemp -d)
 mkfifo "$channel/display"
 # shellcheck disable=SC2086 # the server's arguments are words
-Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$channel/display" 2>"$channel/log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset $server_args 3>"$channel/display" 2>"$channel/log" &
 server=$!
 display=
 read -r display <"$channel/display"

@@ -7,9 +7,10 @@
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
-// Starts Xvfb; resolves to { display: ':N', stop() }.
+// Starts Xvfb; resolves to { display: ':N', stop() }. With -noreset: Xvfb otherwise resets when
+// its last client goes, and refuses connections meanwhile.
 export function startDisplay() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'], {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp', '-noreset'], {
     stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
   let errors = '';
