@@ -194,12 +194,20 @@ grep -E 'Qt Gui|Qt Widgets|Windows|OpenGL|FreeType|HarfBuzz|PNG|PCRE2|zlib|Offsc
 # Only the libraries and plugins that the program and its tests link, with their resources and
 # plugin initialisers; the rest that Qt configures (OpenGLWidgets, the minimal platform plugin,
 # the framebuffer and device discovery helpers of Linux's plugins) is neither built nor installed.
-targets=(EntryPointImplementation Core Gui Gui_resources_1 Gui_resources_2 OpenGL
-  Widgets Widgets_resources_1 Widgets_resources_2 Widgets_resources_3 Test
-  QOffscreenIntegrationPlugin QOffscreenIntegrationPlugin_init
-  QWindowsIntegrationPlugin QWindowsIntegrationPlugin_init
-  QWindowsIntegrationPlugin_resources_1 QWindowsIntegrationPlugin_resources_2
-  QWindowsVistaStylePlugin QWindowsVistaStylePlugin_init)
+# The names are taken from the configured build, because they differ between Qt versions: the
+# number of each library's resource targets, and the Windows style plugin (QWindowsVistaStylePlugin
+# in Qt 6.4, QModernWindowsStylePlugin from Qt 6.7).
+wanted='EntryPointImplementation|Core|Gui|OpenGL|Widgets|Test|QOffscreenIntegrationPlugin'
+wanted+='|QWindowsIntegrationPlugin|QWindowsVistaStylePlugin|QModernWindowsStylePlugin'
+mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*\): .*/\1/p' |
+  grep -E "^($wanted)(_init|_resources_[0-9]+)?\$" | sort -u)
+for needed in EntryPointImplementation Core Gui OpenGL Widgets Test QOffscreenIntegrationPlugin \
+  QWindowsIntegrationPlugin; do
+  printf '%s\n' "${targets[@]}" | grep -qx "$needed" ||
+    { echo "Qt's configured build has no target $needed" >&2; exit 1; }
+done
+printf '%s\n' "${targets[@]}" | grep -qE '^Q(WindowsVista|ModernWindows)StylePlugin$' ||
+  { echo "Qt's configured build has no Windows style plugin" >&2; exit 1; }
 not_built=(src/openglwidgets src/plugins/platforms/minimal src/platformsupport/devicediscovery
   src/platformsupport/fbconvenience)
 
