@@ -78,6 +78,8 @@ POLICY = {
 # manifest-src falls back to, and names every other fetch directive: nothing else falls back.
 HOSTED_POLICY = {
     "default-src": ["'self'"],
+    # The core's WebAssembly, fetched from the page's own folder.
+    "connect-src": ["'self'"],
     "img-src": ["'self'"],
     "worker-src": ["'self'"],
     "child-src": ["'none'"],
@@ -249,7 +251,9 @@ def source_page():
 
 
 def page(script, wasm, version, hosted_head="", hosted_scripts=()):
-    """index.html with everything it loads put inside it, and the version it is."""
+    """index.html with everything it loads put inside it, and the version it is. With wasm None
+    (the hosted page) the WebAssembly is left out: the core fetches its file beside the page
+    and compiles it as it arrives."""
     window = read_layout()
     html = with_window((WEB / "index.html").read_text(encoding="utf-8"), window)
     # The palettes' table first: the page's rules read its roles.
@@ -262,6 +266,9 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
     scripts = [script, *hosted_scripts]
     csp = policy([head_script, first_frame_script, *scripts], [css],
                  HOSTED_POLICY if hosted_head else {})
+    inline_wasm = "" if wasm is None else (
+        '<script type="application/gzip" id="passplot-core-wasm">'
+        f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n  ')
     replacements = [
         ('<meta charset="utf-8">',
          '<meta charset="utf-8">\n'
@@ -275,9 +282,7 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
         # After the window, which is drawn before they are read: the WebAssembly and the
         # scripts that take the window over.
         ('<script type="module" src="passplot.js"></script>',
-         f'<script type="application/gzip" id="passplot-core-wasm">'
-         f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n'
-         + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
+         inline_wasm + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
     ]
     for old, new in replacements:
         if html.count(old) != 1:
@@ -331,11 +336,16 @@ def hosted_folder(folder, script, wasm, version):
     (folder / "manifest.webmanifest").write_text(
         json.dumps(manifest(layout["title"]), ensure_ascii=False, indent=2) + "\n",
         encoding="utf-8")
-    head = ('\n  <link rel="manifest" href="manifest.webmanifest">'
+    # The WebAssembly is fetched while the page is read and drawn; it is compiled after that.
+    head = ('\n  <link rel="preload" href="passplot-core.wasm" as="fetch" crossorigin>'
+            '\n  <link rel="manifest" href="manifest.webmanifest">'
             '\n  <link rel="icon" href="passplot.svg" type="image/svg+xml">'
             '\n  <link rel="apple-touch-icon" href="passplot-180.png">')
     register = (WEB / "offline" / "register.js").read_text(encoding="utf-8").strip()
-    (folder / "index.html").write_bytes(page(script, wasm, version, head, [register]))
+    # The WebAssembly as a file of its own: the page is a tenth of the size to read before it is
+    # drawn, and the browser compiles the core as it is fetched, off the page's thread.
+    (folder / "passplot-core.wasm").write_bytes(wasm)
+    (folder / "index.html").write_bytes(page(script, None, version, head, [register]))
 
     # The worker keeps every other file; its cache is named for their contents.
     files = sorted(p.name for p in folder.iterdir())
