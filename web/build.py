@@ -24,9 +24,10 @@ Writes
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
                                index.html (the page, with its web app manifest, icons and the
-                               service worker's registration), manifest.webmanifest,
-                               service-worker.js (which keeps every file for opening offline),
-                               passplot.svg and PNG icons rendered from it.
+                               service worker's registration, and without the WebAssembly),
+                               passplot-core.wasm (fetched while the page is drawn),
+                               manifest.webmanifest, service-worker.js (which keeps every file
+                               for opening offline), passplot.svg and PNG icons rendered from it.
 and passplot-<version>-web/ unpacked beside them.
 
 The same sources give the same bytes: no time, path or order of the machine goes in (the zip's
