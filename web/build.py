@@ -251,10 +251,11 @@ def source_page():
     return text.replace(link, f"{link}\n  <style>{window_css(layout)}</style>")
 
 
-def page(script, wasm, version, hosted_head="", hosted_scripts=()):
+def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=()):
     """index.html with everything it loads put inside it, and the version it is. With wasm None
-    (the hosted page) the WebAssembly is left out: the core fetches its file beside the page
-    and compiles it as it arrives."""
+    (the hosted page) the WebAssembly is left out: the page fetches its file beside it and
+    compiles it as it arrives. head_scripts: more of web/'s classic scripts for the head, run
+    after first-frame.js."""
     window = read_layout()
     html = with_window((WEB / "index.html").read_text(encoding="utf-8"), window)
     # The palettes' table first: the page's rules read its roles.
@@ -264,8 +265,9 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
         fail("web/*.css holds '</style'")
     head_script = classic_script("palette.js")
     first_frame_script = classic_script("first-frame.js")
+    early = [classic_script(name) for name in head_scripts]
     scripts = [script, *hosted_scripts]
-    csp = policy([head_script, first_frame_script, *scripts], [css],
+    csp = policy([head_script, first_frame_script, *early, *scripts], [css],
                  HOSTED_POLICY if hosted_head else {})
     inline_wasm = "" if wasm is None else (
         '<script type="application/gzip" id="passplot-core-wasm">'
@@ -279,7 +281,8 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
         ('<link rel="stylesheet" href="palette.css">\n  ', ""),
         ('<link rel="stylesheet" href="passplot.css">', f"<style>{css}</style>{hosted_head}"),
         ('<script src="palette.js"></script>', f"<script>{head_script}</script>"),
-        ('<script src="first-frame.js"></script>', f"<script>{first_frame_script}</script>"),
+        ('<script src="first-frame.js"></script>',
+         f"<script>{first_frame_script}</script>" + "".join(f"\n  <script>{e}</script>" for e in early)),
         # After the window, which is drawn before they are read: the WebAssembly and the
         # scripts that take the window over.
         ('<script type="module" src="passplot.js"></script>',
@@ -337,16 +340,16 @@ def hosted_folder(folder, script, wasm, version):
     (folder / "manifest.webmanifest").write_text(
         json.dumps(manifest(layout["title"]), ensure_ascii=False, indent=2) + "\n",
         encoding="utf-8")
-    # The WebAssembly is fetched while the page is read and drawn; it is compiled after that.
-    head = ('\n  <link rel="preload" href="passplot-core.wasm" as="fetch" crossorigin>'
-            '\n  <link rel="manifest" href="manifest.webmanifest">'
+    head = ('\n  <link rel="manifest" href="manifest.webmanifest">'
             '\n  <link rel="icon" href="passplot.svg" type="image/svg+xml">'
             '\n  <link rel="apple-touch-icon" href="passplot-180.png">')
     register = (WEB / "offline" / "register.js").read_text(encoding="utf-8").strip()
-    # The WebAssembly as a file of its own: the page is a tenth of the size to read before it is
-    # drawn, and the browser compiles the core as it is fetched, off the page's thread.
+    # The WebAssembly as a file of its own: a quarter of the page to read before it is drawn.
+    # The page's head asks for it at once (offline/fetch-core.js); it is compiled after the
+    # first frame, as it streams in, off the page's thread.
     (folder / "passplot-core.wasm").write_bytes(wasm)
-    (folder / "index.html").write_bytes(page(script, None, version, head, [register]))
+    (folder / "index.html").write_bytes(
+        page(script, None, version, head, [register], ["offline/fetch-core.js"]))
 
     # The worker keeps every other file; its cache is named for their contents.
     files = sorted(p.name for p in folder.iterdir())

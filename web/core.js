@@ -27,10 +27,11 @@ export const RESULT_LABELS = [
 
 // The core's WebAssembly as a response to compile as it comes. Where the page is one file
 // (web/build.py), the bytes are inside it, gzip-compressed in base64, unpacked here as they are
-// compiled; elsewhere they are passplot-core.wasm beside the page, fetched.
+// compiled; elsewhere they are passplot-core.wasm beside the page, fetched (by the hosted page's
+// head already: web/offline/fetch-core.js).
 function webAssemblyResponse() {
   const element = document.getElementById('passplot-core-wasm');
-  if (!element) return fetch(new URL('passplot-core.wasm', import.meta.url));
+  if (!element) return window.passplotCoreResponse ?? fetch(new URL('passplot-core.wasm', import.meta.url));
   const text = element.textContent.trim();
   let bytes;
   if (Uint8Array.fromBase64) bytes = Uint8Array.fromBase64(text);
