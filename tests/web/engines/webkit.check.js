@@ -5,8 +5,9 @@ import * as engine from './webkit.js';
 import { CONSOLE, REOPENED, checkEngine, separatorsTitle, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
-// openings, three runs of the three engines at once on two loaded cores): listed, not held.
-const FIRST_CLICK = 'the first click runs the core in WebKit\'s interpreter, 12-50 ms';
+// openings; four runs of the three engines at once, three on two loaded cores, one on five):
+// listed, not held.
+const FIRST_CLICK = 'the first click takes 12-50 ms (later ones a tenth of a millisecond; WebKit seems to run it in its interpreter)';
 const SMALL_PAGE = 'the plain page is drawn 6-9 ms after it is asked for; the page\'s 52 KB and its script add 4-6 ms';
 
 checkEngine(engine, {
@@ -17,9 +18,9 @@ checkEngine(engine, {
   [separatorsTitle(['C', 'en-US'])]: 'WebKitGTK lists one language, that of the C library\'s locale (LANG): '
     + 'none after "C" to fall back to',
   [speedTitle('single', 'drawn')]: 'measured 1.00-1.19x: met in most runs only',
-  [speedTitle('single', 'computed')]: `measured 1.69-1.88x: ${FIRST_CLICK}`,
+  [speedTitle('single', 'computed')]: `measured 1.68-1.88x: ${FIRST_CLICK}`,
   [speedTitle('hosted', 'drawn')]: `measured 1.56-1.86x: ${SMALL_PAGE}`,
   [speedTitle('hosted', 'computed')]: `measured 4.75-6.00x: ${FIRST_CLICK}`,
-  [speedTitle('offline', 'drawn')]: `measured 1.71-1.86x: ${SMALL_PAGE}`,
+  [speedTitle('offline', 'drawn')]: `measured 1.63-1.86x: ${SMALL_PAGE}`,
   [speedTitle('offline', 'computed')]: `measured 6.00-6.67x: ${FIRST_CLICK}`,
 });
