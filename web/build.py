@@ -25,7 +25,8 @@ Writes
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
                                index.html (the page, with its web app manifest, icons and the
                                service worker's registration, and without the WebAssembly),
-                               passplot-core.wasm (fetched while the page is drawn),
+                               passplot-core-<hash>.wasm (named for its contents, fetched
+                               while the page is drawn),
                                manifest.webmanifest, service-worker.js (which keeps every file
                                for opening offline), passplot.svg and PNG icons rendered from it.
 and passplot-<version>-web/ unpacked beside them.
@@ -141,11 +142,17 @@ def policy(scripts, styles, extra):
     return "; ".join(f"{name} {' '.join(values)}" for name, values in parts.items())
 
 
-def classic_script(name):
-    """web/<name>, its look filled in (web/look.py), minified: a classic script of the page's
-    head, run before the body is read (palette.js sets the palette before the body is drawn)."""
+def classic_script(name, fill=None):
+    """web/<name>, its look filled in (web/look.py) and each token of fill replaced by its
+    value, minified: a classic script of the page's head, run before the body is read
+    (palette.js sets the palette before the body is drawn)."""
+    text = look.filled(name)
+    for token, value in (fill or {}).items():
+        if text.count(token) != 1:
+            fail(f"web/{name} does not hold {token} once")
+        text = text.replace(token, value)
     script = run("esbuild", "--minify", "--charset=utf8", "--legal-comments=none",
-                 "--log-level=warning", input=look.filled(name))
+                 "--log-level=warning", input=text)
     if "</script" in script.lower():
         fail(f"web/{name} holds '</script'")
     return script.strip()
@@ -255,7 +262,7 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=
     """index.html with everything it loads put inside it, and the version it is. With wasm None
     (the hosted page) the WebAssembly is left out: the page fetches its file beside it and
     compiles it as it arrives. head_scripts: more of web/'s classic scripts for the head, run
-    after first-frame.js."""
+    after first-frame.js, as (name, fill) for classic_script."""
     window = read_layout()
     html = with_window((WEB / "index.html").read_text(encoding="utf-8"), window)
     # The palettes' table first: the page's rules read its roles.
@@ -265,7 +272,7 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=
         fail("web/*.css holds '</style'")
     head_script = classic_script("palette.js")
     first_frame_script = classic_script("first-frame.js")
-    early = [classic_script(name) for name in head_scripts]
+    early = [classic_script(name, fill) for name, fill in head_scripts]
     scripts = [script, *hosted_scripts]
     csp = policy([head_script, first_frame_script, *early, *scripts], [css],
                  HOSTED_POLICY if hosted_head else {})
@@ -346,10 +353,12 @@ def hosted_folder(folder, script, wasm, version):
     register = (WEB / "offline" / "register.js").read_text(encoding="utf-8").strip()
     # The WebAssembly as a file of its own: a quarter of the page to read before it is drawn.
     # The page's head asks for it at once (offline/fetch-core.js); it is compiled after the
-    # first frame, as it streams in, off the page's thread.
-    (folder / "passplot-core.wasm").write_bytes(wasm)
-    (folder / "index.html").write_bytes(
-        page(script, None, version, head, [register], ["offline/fetch-core.js"]))
+    # first frame, as it streams in, off the page's thread. Its name is its contents'.
+    core_file = f"passplot-core-{hashlib.sha256(wasm).hexdigest()[:16]}.wasm"
+    (folder / core_file).write_bytes(wasm)
+    (folder / "index.html").write_bytes(page(
+        script, None, version, head, [register],
+        [("offline/fetch-core.js", {"'@CORE_FILE@'": json.dumps(core_file)})]))
 
     # The worker keeps every other file; its cache is named for their contents.
     files = sorted(p.name for p in folder.iterdir())

@@ -27,8 +27,9 @@ export const RESULT_LABELS = [
 
 // The core's WebAssembly as a response to compile as it comes. Where the page is one file
 // (web/build.py), the bytes are inside it, gzip-compressed in base64, unpacked here as they are
-// compiled; elsewhere they are passplot-core.wasm beside the page, fetched (by the hosted page's
-// head already: web/offline/fetch-core.js).
+// compiled; elsewhere they are a file beside the page, fetched: the hosted page's head has
+// asked for its passplot-core-<hash>.wasm already (web/offline/fetch-core.js), and web/ holds
+// passplot-core.wasm.
 function webAssemblyResponse() {
   const element = document.getElementById('passplot-core-wasm');
   if (!element) return window.passplotCoreResponse ?? fetch(new URL('passplot-core.wasm', import.meta.url));
@@ -48,7 +49,7 @@ function webAssemblyResponse() {
 // WebAssembly (which streaming compilation refuses), once it is all there.
 async function compileWebAssembly() {
   const response = await webAssemblyResponse();
-  if (!response.ok) throw new Error(`passplot-core.wasm: ${response.status} ${response.statusText}`);
+  if (!response.ok) throw new Error(`${response.url}: ${response.status} ${response.statusText}`);
   if (response.headers.get('Content-Type')?.split(';')[0].trim() !== 'application/wasm') {
     return WebAssembly.compile(await response.arrayBuffer());
   }
