@@ -5,7 +5,7 @@ import * as engine from './firefox.js';
 import { checkEngine, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
-// openings; four runs of the three engines at once, three on two loaded cores, one on five):
+// openings; five runs of the three engines at once, four on two loaded cores, one on five):
 // listed, not held.
 const COMPILING = 'compiling the core after the first frame takes 6-11 ms, instantiating it 2 ms';
 checkEngine(engine, {

@@ -5,7 +5,7 @@ import * as engine from './webkit.js';
 import { CONSOLE, REOPENED, checkEngine, separatorsTitle, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
-// openings; four runs of the three engines at once, three on two loaded cores, one on five):
+// openings; five runs of the three engines at once, four on two loaded cores, one on five):
 // listed, not held.
 const FIRST_CLICK = 'the first click takes 12-50 ms (later ones a tenth of a millisecond; WebKit seems to run it in its interpreter)';
 const SMALL_PAGE = 'the plain page is drawn 6-9 ms after it is asked for; the page\'s 52 KB and its script add 4-6 ms';
@@ -17,8 +17,8 @@ checkEngine(engine, {
     + 'session has no service worker of the one before',
   [separatorsTitle(['C', 'en-US'])]: 'WebKitGTK lists one language, that of the C library\'s locale (LANG): '
     + 'none after "C" to fall back to',
-  [speedTitle('single', 'drawn')]: 'measured 1.00-1.19x: met in most runs only',
-  [speedTitle('single', 'computed')]: `measured 1.68-1.88x: ${FIRST_CLICK}`,
+  [speedTitle('single', 'drawn')]: 'measured 1.00-1.27x: met in some runs only',
+  [speedTitle('single', 'computed')]: `measured 1.68-1.97x: ${FIRST_CLICK}`,
   [speedTitle('hosted', 'drawn')]: `measured 1.56-1.86x: ${SMALL_PAGE}`,
   [speedTitle('hosted', 'computed')]: `measured 4.75-6.00x: ${FIRST_CLICK}`,
   [speedTitle('offline', 'drawn')]: `measured 1.63-1.86x: ${SMALL_PAGE}`,
