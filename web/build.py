@@ -24,9 +24,11 @@ Writes
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
                                index.html (the page, with its web app manifest, icons and the
-                               service worker's registration), manifest.webmanifest,
-                               service-worker.js (which keeps every file for opening offline),
-                               passplot.svg and PNG icons rendered from it.
+                               service worker's registration, and without the WebAssembly),
+                               passplot-core-<hash>.wasm (named for its contents, fetched
+                               while the page is drawn),
+                               manifest.webmanifest, service-worker.js (which keeps every file
+                               for opening offline), passplot.svg and PNG icons rendered from it.
 and passplot-<version>-web/ unpacked beside them.
 
 The same sources give the same bytes: no time, path or order of the machine goes in (the zip's
@@ -78,6 +80,8 @@ POLICY = {
 # manifest-src falls back to, and names every other fetch directive: nothing else falls back.
 HOSTED_POLICY = {
     "default-src": ["'self'"],
+    # The core's WebAssembly, fetched from the page's own folder.
+    "connect-src": ["'self'"],
     "img-src": ["'self'"],
     "worker-src": ["'self'"],
     "child-src": ["'none'"],
@@ -138,11 +142,17 @@ def policy(scripts, styles, extra):
     return "; ".join(f"{name} {' '.join(values)}" for name, values in parts.items())
 
 
-def classic_script(name):
-    """web/<name>, its look filled in (web/look.py), minified: a classic script of the page's
-    head, run before the body is read (palette.js sets the palette before the body is drawn)."""
+def classic_script(name, fill=None):
+    """web/<name>, its look filled in (web/look.py) and each token of fill replaced by its
+    value, minified: a classic script of the page's head, run before the body is read
+    (palette.js sets the palette before the body is drawn)."""
+    text = look.filled(name)
+    for token, value in (fill or {}).items():
+        if text.count(token) != 1:
+            fail(f"web/{name} does not hold {token} once")
+        text = text.replace(token, value)
     script = run("esbuild", "--minify", "--charset=utf8", "--legal-comments=none",
-                 "--log-level=warning", input=look.filled(name))
+                 "--log-level=warning", input=text)
     if "</script" in script.lower():
         fail(f"web/{name} holds '</script'")
     return script.strip()
@@ -248,8 +258,11 @@ def source_page():
     return text.replace(link, f"{link}\n  <style>{window_css(layout)}</style>")
 
 
-def page(script, wasm, version, hosted_head="", hosted_scripts=()):
-    """index.html with everything it loads put inside it, and the version it is."""
+def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=()):
+    """index.html with everything it loads put inside it, and the version it is. With wasm None
+    (the hosted page) the WebAssembly is left out: the page fetches its file beside it and
+    compiles it as it arrives. head_scripts: more of web/'s classic scripts for the head, run
+    after first-frame.js, as (name, fill) for classic_script."""
     window = read_layout()
     html = with_window((WEB / "index.html").read_text(encoding="utf-8"), window)
     # The palettes' table first: the page's rules read its roles.
@@ -259,9 +272,13 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
         fail("web/*.css holds '</style'")
     head_script = classic_script("palette.js")
     first_frame_script = classic_script("first-frame.js")
+    early = [classic_script(name, fill) for name, fill in head_scripts]
     scripts = [script, *hosted_scripts]
-    csp = policy([head_script, first_frame_script, *scripts], [css],
+    csp = policy([head_script, first_frame_script, *early, *scripts], [css],
                  HOSTED_POLICY if hosted_head else {})
+    inline_wasm = "" if wasm is None else (
+        '<script type="application/gzip" id="passplot-core-wasm">'
+        f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n  ')
     replacements = [
         ('<meta charset="utf-8">',
          '<meta charset="utf-8">\n'
@@ -271,13 +288,12 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=()):
         ('<link rel="stylesheet" href="palette.css">\n  ', ""),
         ('<link rel="stylesheet" href="passplot.css">', f"<style>{css}</style>{hosted_head}"),
         ('<script src="palette.js"></script>', f"<script>{head_script}</script>"),
-        ('<script src="first-frame.js"></script>', f"<script>{first_frame_script}</script>"),
+        ('<script src="first-frame.js"></script>',
+         f"<script>{first_frame_script}</script>" + "".join(f"\n  <script>{e}</script>" for e in early)),
         # After the window, which is drawn before they are read: the WebAssembly and the
         # scripts that take the window over.
         ('<script type="module" src="passplot.js"></script>',
-         f'<script type="application/gzip" id="passplot-core-wasm">'
-         f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n'
-         + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
+         inline_wasm + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
     ]
     for old, new in replacements:
         if html.count(old) != 1:
@@ -335,7 +351,14 @@ def hosted_folder(folder, script, wasm, version):
             '\n  <link rel="icon" href="passplot.svg" type="image/svg+xml">'
             '\n  <link rel="apple-touch-icon" href="passplot-180.png">')
     register = (WEB / "offline" / "register.js").read_text(encoding="utf-8").strip()
-    (folder / "index.html").write_bytes(page(script, wasm, version, head, [register]))
+    # The WebAssembly as a file of its own: a quarter of the page to read before it is drawn.
+    # The page's head asks for it at once (offline/fetch-core.js); it is compiled after the
+    # first frame, as it streams in, off the page's thread. Its name is its contents'.
+    core_file = f"passplot-core-{hashlib.sha256(wasm).hexdigest()[:16]}.wasm"
+    (folder / core_file).write_bytes(wasm)
+    (folder / "index.html").write_bytes(page(
+        script, None, version, head, [register],
+        [("offline/fetch-core.js", {"'@CORE_FILE@'": json.dumps(core_file)})]))
 
     # The worker keeps every other file; its cache is named for their contents.
     files = sorted(p.name for p in folder.iterdir())

@@ -25,35 +25,50 @@ export const RESULT_LABELS = [
   'Label8', 'Label10', 'Label12', 'Label14', 'Label17', 'Label18', 'Label20', 'Label21',
 ];
 
-// Where the page is one file (web/build.py), the WebAssembly is inside it, gzip-compressed in
-// base64: compiled here as it is unpacked (streamed), and handed to the core, which then
-// fetches nothing. Elsewhere the core fetches its .wasm and compiles it as it arrives.
-async function inlineWebAssembly() {
+// The core's WebAssembly as a response to compile as it comes. Where the page is one file
+// (web/build.py), the bytes are inside it, gzip-compressed in base64, unpacked here as they are
+// compiled; elsewhere they are a file beside the page, fetched: the hosted page's head has
+// asked for its passplot-core-<hash>.wasm already (web/offline/fetch-core.js), and web/ holds
+// passplot-core.wasm.
+function webAssemblyResponse() {
   const element = document.getElementById('passplot-core-wasm');
-  if (!element) return {};
-  const text = atob(element.textContent.trim());
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  if (!element) return window.passplotCoreResponse ?? fetch(new URL('passplot-core.wasm', import.meta.url));
+  const text = element.textContent.trim();
+  let bytes;
+  if (Uint8Array.fromBase64) bytes = Uint8Array.fromBase64(text);
+  else {
+    const binary = atob(text);
+    bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+  }
   const stream = new Response(bytes).body.pipeThrough(new DecompressionStream('gzip'));
-  const compiled = await WebAssembly.compileStreaming(
-    new Response(stream, { headers: { 'Content-Type': 'application/wasm' } }));
-  let refuse;
-  const refused = new Promise((_, reject) => { refuse = reject; });
-  return {
-    refused,
-    options: {
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), refuse);
-        return {};
-      },
-    },
-  };
+  return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
 }
 
+// The core's module, compiled: as it streams in, or, from a host that does not say it is
+// WebAssembly (which streaming compilation refuses), once it is all there.
+async function compileWebAssembly() {
+  const response = await webAssemblyResponse();
+  if (!response.ok) throw new Error(`${response.url}: ${response.status} ${response.statusText}`);
+  if (response.headers.get('Content-Type')?.split(';')[0].trim() !== 'application/wasm') {
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+  return WebAssembly.compileStreaming(response);
+}
+
+// Compiles the WebAssembly while the core's script is read, then hands the module to the core,
+// which then fetches nothing itself.
 async function load() {
-  const [{ default: createCore }, inline] = await Promise.all([import('./passplot-core.js'), inlineWebAssembly()]);
-  const made = createCore(inline.options ?? {});
-  const core = await (inline.refused ? Promise.race([made, inline.refused]) : made);
+  const [{ default: createCore }, compiled] = await Promise.all([import('./passplot-core.js'), compileWebAssembly()]);
+  let refuse;
+  const refused = new Promise((_, reject) => { refuse = reject; });
+  const made = createCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), refuse);
+      return {};
+    },
+  });
+  const core = await Promise.race([made, refused]);
   return { click: (form, decimalSeparator) => core.click(form, decimalSeparator) };
 }
 

@@ -4,7 +4,8 @@
 // What comes before the page's script. The window is in the page's HTML and is drawn, and can
 // be pressed, before that script has been read; this classic script of the head notes, from the
 // start, what passplot.js needs to know of that time:
-//   passplotFirstFrame.drawn         resolves once the first frame has been drawn (at once in a
+//   passplotFirstFrame.drawn         resolves once the first frame has been drawn and the tasks
+//                                    queued while it was (a click in it) have run (at once in a
 //                                    page not shown, which draws none): the core is made ready
 //                                    after it, off its path
 //   passplotFirstFrame.takeClicks()  the number of clicks of the calculate button until now;
@@ -19,7 +20,8 @@
   window.passplotFirstFrame = {
     drawn: new Promise((resolve) => {
       if (document.visibilityState === 'hidden') resolve();
-      else requestAnimationFrame(() => setTimeout(resolve));
+      // The frame's own tasks first, then a task behind those they queued.
+      else requestAnimationFrame(() => setTimeout(() => setTimeout(resolve)));
     }),
     takeClicks() {
       document.removeEventListener('click', note, { capture: true });

@@ -5,7 +5,7 @@
 page's sources, where each holds a marker in its place:
 
   palette.css  /* @PALETTE_ROWS@ */       the palettes' rows of roles, one rule a palette
-  palette.js   /* @PALETTES@ */ []        the palettes' names and labels, in the switch's order
+  palette.js   /* @PALETTES@ */ []        the palettes' names, labels and bar colours, in order
   fit.js       /* @TEXT_TWELFTHS@ */ []   the text sizes tried, in twelfths
 
 web/build.py makes the page from the filled sources, and the page's test server
@@ -68,8 +68,11 @@ def css_rows(look):
 
 
 def palettes_js(look):
-    """The palettes as palette.js's list: [{ name: 'day', label: 'День' }, ...]."""
-    rows = "".join(f"    {{ name: '{p['name']}', label: '{p['label']}' }},\n" for p in look["palettes"])
+    """The palettes as palette.js's list: [{ name: 'day', label: 'День', bar: '#f0f0f0' }, ...],
+    bar the palette's --window, as palette.css has it."""
+    rows = "".join(f"    {{ name: '{p['name']}', label: '{p['label']}', "
+                   f"bar: '{page_colors(look, p['name'])['--window']}' }},\n"
+                   for p in look["palettes"])
     return f"[\n{rows}  ]"
 
 

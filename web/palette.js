@@ -13,8 +13,9 @@
 // night is never drawn bright first.
 
 (() => {
-  // In the switch's order: the name in the address, and the name shown and heard
-  // (web/look.json's palettes, put in place of the marker when the page is made: web/look.py).
+  // In the switch's order: the name in the address, the name shown and heard, and the colour of
+  // the browser's bar, the palette's --window (web/look.json's palettes, put in place of the
+  // marker when the page is made: web/look.py); so the head reads no style to set the bar.
   const PALETTES = /* @PALETTES@ */ [];
   const root = document.documentElement;
   const darkScheme = matchMedia('(prefers-color-scheme: dark)');
@@ -30,7 +31,7 @@
   function apply(name) {
     root.dataset.palette = name;
     const bar = document.querySelector('meta[name="theme-color"]');
-    if (bar) bar.content = getComputedStyle(root).getPropertyValue('--window').trim();
+    if (bar) bar.content = PALETTES.find((palette) => palette.name === name).bar;
     const choice = document.querySelector(`.palette-switch input[value="${name}"]`);
     if (choice) choice.checked = true;
   }

@@ -30,22 +30,27 @@ const results = RESULT_LABELS.map((name) => controls.get(name));
 const announcer = document.getElementById('announcer');
 const errorBox = document.getElementById('error-box');
 
-// Once the first frame is drawn, off its path: the core is unpacked and compiled (until it is
-// ready, a click waits for it), and while it compiles, the texts are fitted and the separator is
-// read.
+// Once the first frame is drawn, off its path, each in a task of its own so that what the
+// browser has queued meanwhile (a click, a key) goes first: the core is unpacked and compiled
+// (until it is ready, a click waits for it); while it compiles, the separator is read; once it
+// is ready and a click waiting for it has computed, the texts are fitted.
+const nextTask = () => new Promise((resolve) => { setTimeout(resolve); });
 const coreReady = window.passplotFirstFrame.drawn.then(() => {
   const loading = loadCore();
-  keepFitted(Form1);
-  decimalSeparator = separatorOf(browserLanguage);
-  return loading;
+  const separator = nextTask().then(() => { decimalSeparator = separatorOf(browserLanguage); });
+  return Promise.all([loading, separator]).then(([loaded]) => loaded);
 });
 let core = null;
 let coreMissing = false;
 coreReady.then((loaded) => {
   core = loaded;
-  document.documentElement.dataset.core = 'webassembly';
+  return nextTask().then(() => {
+    keepFitted(Form1);
+    document.documentElement.dataset.core = 'webassembly';
+  });
 }, (error) => {
   coreMissing = true;
+  keepFitted(Form1);
   document.documentElement.dataset.core = 'missing';
   console.error('passplot: the WebAssembly core did not load:', error);
   showError(errorBox, NO_CORE);

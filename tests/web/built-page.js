@@ -48,6 +48,7 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.wasm': 'application/wasm',
 };
 
 // Serves folder on 127.0.0.1 at a free port, as a static host does: a folder's URL is its

@@ -28,7 +28,8 @@ const timing = (computes) => `(() => {
     const button = document.getElementById('Button1');
     if (!button) return;
     observer.disconnect();
-    requestAnimationFrame(() => setTimeout(() => {
+    times.seen = performance.now();
+    requestAnimationFrame(() => { times.frame = performance.now(); setTimeout(() => {
       times.drawn = performance.now();
       const result = document.querySelector('#Label8 .text');
       if (times.computes) {
@@ -38,7 +39,7 @@ const timing = (computes) => `(() => {
         }).observe(result, { childList: true, characterData: true, subtree: true });
       }
       button.click();
-    }));
+    }); });
   }).observe(document, { childList: true, subtree: true });
 })();`;
 

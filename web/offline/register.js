@@ -17,7 +17,9 @@ if ('serviceWorker' in navigator) {
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (updating && !used) window.location.reload();
   }, { once: true });
-  navigator.serviceWorker.register('service-worker.js').catch((error) => {
+  // After the first frame (web/first-frame.js): installing the worker fetches every file of
+  // the page, which is no work for the frame to wait for.
+  window.passplotFirstFrame.drawn.then(() => navigator.serviceWorker.register('service-worker.js')).catch((error) => {
     // Without it the page still works while online; nothing to show the user.
     console.warn('passplot: no offline copy:', error);
   });

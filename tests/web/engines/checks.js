@@ -89,6 +89,21 @@ export const REOPENED = 'offline: the hosted folder opens and computes after the
 export const UPDATED = 'update: the next version served in its place opens on the first opening online and then offline, ' +
   "the old version's cache gone; one cut off half-way leaves the old version opening and computing";
 
+// How soon the page is drawn and computes, as ratios to the plain page's drawn time (medians of
+// openings alternated in one run, page-speed.js): drawn within 1.2 times, a click pressed in
+// the first frame computed within 1.6 times; for the single file, the hosted folder, and the
+// hosted folder offline. An engine lists the limits it does not meet, with its figures.
+export const SPEED_LIMITS = { drawn: 1.2, computed: 1.6 };
+export const SPEED_WAYS = {
+  single: 'the single file from disk',
+  hosted: 'the hosted folder served',
+  offline: 'the hosted folder offline from its service worker',
+};
+// Openings of each page per way: enough for medians that hold on a loaded 2-core machine.
+const SPEED_OPENINGS = 21;
+export const speedTitle = (way, figure) => `speed: ${SPEED_WAYS[way]}, ` +
+  `${figure === 'drawn' ? 'drawn' : 'a click at once computed'} within ${SPEED_LIMITS[figure]} times the plain page's drawn time`;
+
 export const separatorsTitle = (languages) => {
   const { separator, other } = LANGUAGES.find((l) => l.languages.join() === languages.join());
   return `${languages.join(', ')}: "${separator}" is the separator, "${other}" is refused after the first four results`;
@@ -308,56 +323,68 @@ export function checkEngine(engine, limits = {}) {
         await browser?.close();
         pages?.remove();
       });
-      const OPENINGS = 7;
       const timesAt = async (url, options, inBrowser = browser) => {
         const tab = await inBrowser.open(url, WINDOW, options);
         return until(tab, 'the timing script', TIMES_NOTED);
       };
-      const report = (t, found, what) => {
-        const line = `figure: ${engine.name}: ${ratios(found, what).line}`;
-        console.log(line);
-        t.diagnostic(line);
-      };
 
-      check('timings: the single file from disk, drawn and a click at once computed, as ratios to the plain page (informative)', async (t) => {
-        const file = (name) => pathToFileURL(join(pages.folder, name)).href;
-        const found = await alternate(OPENINGS, (which) => timesAt(file(which === 'page' ? 'single.html' : 'plain.html')));
-        report(t, found, 'the single file from disk');
-      });
-
-      check('timings: the hosted folder served, then offline from its service worker, as ratios to the plain page (informative)', async (t) => {
-        // Served: each opening from a server of its own, a new origin, which no service worker
-        // or cache of the openings before answers.
-        const served = await alternate(OPENINGS, async (which) => {
+      // Each way's openings, alternated with the plain page's (page-speed.js's alternate()).
+      const open = {
+        single: () => {
+          const file = (name) => pathToFileURL(join(pages.folder, name)).href;
+          return alternate(SPEED_OPENINGS, (which) => timesAt(file(which === 'page' ? 'single.html' : 'plain.html')));
+        },
+        // Each opening from a server of its own, a new origin, which no service worker or
+        // cache of the openings before answers.
+        hosted: () => alternate(SPEED_OPENINGS, async (which) => {
           const server = await serveFolder(pages.hosted);
           try {
             return await timesAt(`${server.url}${which === 'page' ? 'index.html' : 'plain.html'}`, { topLevel: true });
           } finally {
             await server.close();
           }
-        });
-        report(t, served, 'the hosted folder served');
+        }),
+        // In a profile of its own, kept from tab to tab, where a first opening installed the
+        // service worker; then the page with its server gone, the plain page served.
+        offline: async () => {
+          const profile = mkdtempSync(join(tmpdir(), 'passplot-profile-'));
+          const hosted = await serveFolder(pages.hosted);
+          const plain = await serveFolder(pages.folder);
+          const kept = await engine.launch({ languages: ['ru-RU'], profile });
+          try {
+            const tab = await kept.open(`${hosted.url}index.html`, WINDOW, { topLevel: true });
+            await until(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
+            await hosted.close();
+            return await alternate(SPEED_OPENINGS, (which) =>
+              timesAt(which === 'page' ? `${hosted.url}index.html` : `${plain.url}plain.html`, { topLevel: true }, kept));
+          } finally {
+            await kept.close();
+            await plain.close();
+            await hosted.close();
+            rmSync(profile, { recursive: true, force: true });
+          }
+        },
+      };
+      // Each way measured once, for its figures and its limits both.
+      const measured = {};
+      const measure = (way) => {
+        measured[way] ??= open[way]().then((found) => ratios(found, SPEED_WAYS[way]));
+        return measured[way];
+      };
 
-        // Offline: in a profile of its own, kept from tab to tab, where a first opening installed
-        // the service worker; then the page with its server gone, the plain page served.
-        const profile = mkdtempSync(join(tmpdir(), 'passplot-profile-'));
-        const hosted = await serveFolder(pages.hosted);
-        const plain = await serveFolder(pages.folder);
-        const kept = await engine.launch({ languages: ['ru-RU'], profile });
-        try {
-          const tab = await kept.open(`${hosted.url}index.html`, WINDOW, { topLevel: true });
-          await until(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
-          await hosted.close();
-          const offline = await alternate(OPENINGS, (which) =>
-            timesAt(which === 'page' ? `${hosted.url}index.html` : `${plain.url}plain.html`, { topLevel: true }, kept));
-          report(t, offline, 'the hosted folder offline from its service worker');
-        } finally {
-          await kept.close();
-          await plain.close();
-          await hosted.close();
-          rmSync(profile, { recursive: true, force: true });
+      for (const way of Object.keys(SPEED_WAYS)) {
+        check(`timings: ${SPEED_WAYS[way]}, drawn and a click at once computed, as ratios to the plain page`, async (t) => {
+          const line = `figure: ${engine.name}: ${(await measure(way)).line}`;
+          console.log(line);
+          t.diagnostic(line);
+        });
+        for (const figure of Object.keys(SPEED_LIMITS)) {
+          check(speedTitle(way, figure), async () => {
+            const found = await measure(way);
+            assert.ok(found[figure] <= SPEED_LIMITS[figure], `${engine.name}: ${found.line}`);
+          });
         }
-      });
+      }
     });
 
     check(REOPENED, async () => {
