@@ -157,6 +157,16 @@ off_features=(
   # The direct2d platform plugin.
   direct2d1_1
 )
+# From Qt 6.7 the Windows style plugin, which the program links, holds the Windows 11 style,
+# which includes QGraphicsDropShadowEffect whatever the features say: graphics effects, and the
+# graphics view they need, stay on there.
+if grep -qs QGraphicsDropShadowEffect "$src/src/plugins/styles/modernwindows/qwindows11style.cpp"; then
+  kept=()
+  for feature in "${off_features[@]}"; do
+    case $feature in graphicsview | graphicseffect) ;; *) kept+=("$feature") ;; esac
+  done
+  off_features=("${kept[@]}")
+fi
 feature_args=()
 for feature in "${off_features[@]}"; do
   feature_args+=("-DFEATURE_${feature//-/_}=OFF")
