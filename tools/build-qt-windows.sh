@@ -174,7 +174,14 @@ done
 build=$work/build
 qt_flags="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build"
 log "Configuring"
-# A build folder left by an interrupted run is reused for its objects, never for its settings.
+# A build folder left by an interrupted run is reused for its objects, never for its settings;
+# and not at all when its features were others: moc's output for a class that was configured
+# out is not made again when the class comes back.
+if [ "$(cat "$work/features" 2>/dev/null)" != "${feature_args[*]}" ]; then
+  rm -rf "$build"
+fi
+mkdir -p "$build"
+printf '%s\n' "${feature_args[*]}" >"$work/features"
 rm -f "$build/CMakeCache.txt"
 configure_start=$(date +%s)
 cmake -S "$src" -B "$build" -G Ninja \
