@@ -225,8 +225,9 @@ for needed in EntryPointImplementation Core Gui OpenGL Widgets Test QOffscreenIn
 done
 printf '%s\n' "${targets[@]}" | grep -qE '^Q(WindowsVista|ModernWindows)StylePlugin$' ||
   { echo "Qt's configured build has no Windows style plugin" >&2; exit 1; }
+# (And from Qt 6.7 the examples' icon library, src/assets/icons.)
 not_built=(src/openglwidgets src/plugins/platforms/minimal src/platformsupport/devicediscovery
-  src/platformsupport/fbconvenience)
+  src/platformsupport/fbconvenience src/assets/icons)
 
 # Build with progress: ninja's [n/total] lines, one in fifty shown.
 log "Building ${targets[*]} (log: $work/build.log)"
@@ -247,7 +248,9 @@ log "Built in $(($(date +%s) - build_start)) s"
 
 log "Installing into $prefix"
 for dir in "${not_built[@]}"; do
-  : >"$build/$dir/cmake_install.cmake"
+  if [ -d "$build/$dir" ]; then
+    : >"$build/$dir/cmake_install.cmake"
+  fi
 done
 rm -rf "$work/destdir"
 DESTDIR=$work/destdir cmake --install "$build" >"$work/install.log" 2>&1 || {
