@@ -50,7 +50,9 @@ int main(int argc, char* argv[]) {
   message.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  // A round trip before the connection closes: the server has then handled the message. Closed
+  // straight after a flush, the connection can be dropped by the server with the message unread.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   xcb_disconnect(connection);
   return 0;
 }
