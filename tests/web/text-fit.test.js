@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 passplot maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How a caption's lines break, read from the DOM: every size is tried with the words whole
+// before any word is broken inside, so that a caption too wide for its box at the window's size
+// is drawn smaller with its words whole rather than broken at the window's size.
+
+import { expect, test } from '@playwright/test';
+import { openWindow } from './support.js';
+
+// A caption's text; its widest word; the size in twelfths of the window's text size at which
+// the box is made just wide enough for that word (between its width there and a size larger);
+// whether some size keeps every word whole.
+const CASES = [
+  { text: 'Дистанция1', widest: 'Дистанция1', fitsAt: 11, whole: true },
+  { text: 'Дистанция1', widest: 'Дистанция1', fitsAt: 10, whole: true },
+  { text: 'Дистанция расхождения', widest: 'расхождения', fitsAt: 11, whole: true },
+  { text: 'Изменить курс, первый', widest: 'Изменить', fitsAt: 8, whole: true },
+  // Narrower than the number at the smallest size: broken inside, at the largest size that fits.
+  { text: '-9,22337203685478E18', widest: '-9,22337203685478E18', fitsAt: 7, whole: false },
+];
+
+// The caption's lines as drawn: its characters grouped by the line box each stands in, and
+// the size it is drawn at, in twelfths of the window's text size.
+function drawnLines(label) {
+  const text = label.querySelector('.text');
+  const node = text.firstChild;
+  const lines = [];
+  let top = null;
+  for (let i = 0; i < node.length; i += 1) {
+    const range = document.createRange();
+    range.setStart(node, i);
+    range.setEnd(node, i + 1);
+    const [box] = range.getClientRects();
+    if (box === undefined) continue; // a space folded away at a line's end
+    if (top === null || box.top - top > box.height / 2) {
+      lines.push('');
+      top = box.top;
+    }
+    lines[lines.length - 1] += node.data[i];
+  }
+  const form = label.closest('.form');
+  const twelfths = (12 * parseFloat(getComputedStyle(text).fontSize)) / parseFloat(getComputedStyle(form).fontSize);
+  return { lines: lines.map((line) => line.trim()), twelfths: Math.round(twelfths) };
+}
+
+for (const { text, widest, fitsAt, whole } of CASES) {
+  test(`"${text}" in a box for "${widest}" at ${fitsAt}/12: ${whole ? 'whole, at that size' : 'broken inside'}`, async ({ page }) => {
+    await openWindow(page);
+    const label = page.locator('#Label15');
+    // The fixture: the caption's text and width set behind the page's back (the width in the
+    // window's pixels, as the layout gives it), then the window resized, which fits it again.
+    await label.evaluate((element, { text, widest, fitsAt, whole }) => {
+      const px = element.closest('.form').getBoundingClientRect().width / 339;
+      const widthAt = (twelfths) => {
+        const probe = document.createElement('span');
+        probe.style.whiteSpace = 'nowrap';
+        probe.style.fontSize = `${twelfths / 12}em`;
+        probe.textContent = widest;
+        element.append(probe);
+        const width = probe.getBoundingClientRect().width;
+        probe.remove();
+        return width / px;
+      };
+      const width = whole ? (widthAt(fitsAt) + widthAt(fitsAt + 1)) / 2 : widthAt(fitsAt);
+      element.style.setProperty('--w', String(width));
+      const shown = element.querySelector('.text');
+      shown.textContent = text;
+      shown.style.fontSize = '';
+      shown.style.overflowWrap = '';
+    }, { text, widest, fitsAt, whole });
+    const overhangs = () => label.evaluate((element) => {
+      const shown = element.querySelector('.text');
+      return shown.scrollWidth > shown.clientWidth || shown.offsetHeight > element.clientHeight;
+    });
+    expect(await overhangs()).toBe(true);
+    await page.setViewportSize({ width: 360, height: 740 });
+    await expect.poll(overhangs).toBe(false);
+
+    const { lines, twelfths } = await label.evaluate(drawnLines);
+    const drawn = `${lines.join(' | ')} at ${twelfths}/12`;
+    // Every character drawn, once; a break inside a word is where the lines joined at spaces
+    // are not the text.
+    expect(lines.join(''), drawn).toBe(text.replace(/ /g, ''));
+    const brokenInside = lines.join(' ') !== text;
+    expect(brokenInside, drawn).toBe(!whole);
+    if (whole) expect(twelfths, drawn).toBe(fitsAt);
+  });
+}
