@@ -309,7 +309,11 @@ MUTANTS = [
       "action->setChecked(palette == TPalette::Day);", app=True),
     m("menu-by-key-at-the-control-s-corner", FORM,
       "cursor.isValid() ? cursor.center() : widget->rect().center()",
-      "cursor.isValid() ? cursor.center() : QPoint(0, 0)", app=True),
+      "cursor.isValid() ? cursor.center() : QPoint(0, 0)", app=True,
+      equivalent="every control of the window answers the cursor rectangle's query (QWidget's "
+      "own answer is a bar down its middle), so the other branch is never taken"),
+    m("menu-by-key-placed-from-the-window-s-corner", FORM,
+      "widget->mapToGlobal(at)", "mapToGlobal(at)", app=True),
     m("rows-spaced-apart", FORM, "  rows->setSpacing(0);\n", "", app=True),
     m("label-drawn-in-its-background-colour", "app/platform/TLabel.cpp",
       "palette().color(group, foregroundRole())", "palette().color(group, backgroundRole())",
