@@ -8,16 +8,18 @@
 import { expect, test } from '@playwright/test';
 import { openWindow } from './support.js';
 
-// A caption's text; its widest word; the size in twelfths of the window's text size at which
-// the box is made just wide enough for that word (between its width there and a size larger);
+// A caption's text; the size in twelfths of the window's text size at which the box is made
+// just wide enough for its widest word (between that word's width there and a size larger);
 // whether some size keeps every word whole.
 const CASES = [
-  { text: 'Дистанция1', widest: 'Дистанция1', fitsAt: 11, whole: true },
-  { text: 'Дистанция1', widest: 'Дистанция1', fitsAt: 10, whole: true },
-  { text: 'Дистанция расхождения', widest: 'расхождения', fitsAt: 11, whole: true },
-  { text: 'Изменить курс, первый', widest: 'Изменить', fitsAt: 8, whole: true },
+  { text: 'Дистанция1', fitsAt: 11, whole: true },
+  { text: 'Дистанция1', fitsAt: 10, whole: true },
+  { text: 'Дистанция расхождения', fitsAt: 11, whole: true },
+  { text: 'Изменить курс, первый', fitsAt: 8, whole: true },
+  // A word a line, four lines of 1.2 times 10/12 of the text size: exactly the label's height.
+  { text: 'Изменить курс, первый вариант', fitsAt: 10, whole: true },
   // Narrower than the number at the smallest size: broken inside, at the largest size that fits.
-  { text: '-9,22337203685478E18', widest: '-9,22337203685478E18', fitsAt: 7, whole: false },
+  { text: '-9,22337203685478E18', fitsAt: 7, whole: false },
 ];
 
 // The caption's lines as drawn: its characters grouped by the line box each stands in, and
@@ -44,37 +46,38 @@ function drawnLines(label) {
   return { lines: lines.map((line) => line.trim()), twelfths: Math.round(twelfths) };
 }
 
-for (const { text, widest, fitsAt, whole } of CASES) {
-  test(`"${text}" in a box for "${widest}" at ${fitsAt}/12: ${whole ? 'whole, at that size' : 'broken inside'}`, async ({ page }) => {
+for (const { text, fitsAt, whole } of CASES) {
+  test(`"${text}" in a box for its widest word at ${fitsAt}/12: ${whole ? 'whole, at that size' : 'broken inside'}`, async ({ page }) => {
     await openWindow(page);
     const label = page.locator('#Label15');
     // The fixture: the caption's text and width set behind the page's back (the width in the
-    // window's pixels, as the layout gives it), then the window resized, which fits it again.
-    await label.evaluate((element, { text, widest, fitsAt, whole }) => {
+    // window's pixels, as the layout gives it), then the window resized to twice its size, which
+    // fits it again.
+    await label.evaluate((element, { text, fitsAt, whole }) => {
       const px = element.closest('.form').getBoundingClientRect().width / 339;
-      const widthAt = (twelfths) => {
+      const widthAt = (twelfths) => Math.max(...text.split(' ').map((word) => {
         const probe = document.createElement('span');
         probe.style.whiteSpace = 'nowrap';
         probe.style.fontSize = `${twelfths / 12}em`;
-        probe.textContent = widest;
+        probe.textContent = word;
         element.append(probe);
         const width = probe.getBoundingClientRect().width;
         probe.remove();
         return width / px;
-      };
+      }));
       const width = whole ? (widthAt(fitsAt) + widthAt(fitsAt + 1)) / 2 : widthAt(fitsAt);
       element.style.setProperty('--w', String(width));
       const shown = element.querySelector('.text');
       shown.textContent = text;
       shown.style.fontSize = '';
       shown.style.overflowWrap = '';
-    }, { text, widest, fitsAt, whole });
+    }, { text, fitsAt, whole });
     const overhangs = () => label.evaluate((element) => {
       const shown = element.querySelector('.text');
       return shown.scrollWidth > shown.clientWidth || shown.offsetHeight > element.clientHeight;
     });
     expect(await overhangs()).toBe(true);
-    await page.setViewportSize({ width: 360, height: 740 });
+    await page.setViewportSize({ width: 678, height: 960 });
     await expect.poll(overhangs).toBe(false);
 
     const { lines, twelfths } = await label.evaluate(drawnLines);
