@@ -526,6 +526,10 @@ def run_page_mutants(mutants, source, tree, scratch, core):
         os.symlink(modules, os.path.join(web, "node_modules"))
     if not os.path.exists(os.path.join(core, "passplot-core.wasm")):
         sys.exit(f"no page core in {core}: cmake --workflow --preset web, or --core DIR")
+    # The page's suite serves the tree's web/ (tests/web/server.js), which holds the core where
+    # the web preset's build puts it; the copy of the tracked files does not.
+    for name in ("passplot-core.js", "passplot-core.wasm"):
+        shutil.copyfile(os.path.join(core, name), os.path.join(tree, "web", name))
     page = os.path.join(scratch, "page")
     version = re.search(r"set\(PASSPLOT_VERSION\s+([0-9.]+)",
                         open(os.path.join(tree, "CMakeLists.txt"), encoding="utf-8").read())[1]
