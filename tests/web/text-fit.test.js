@@ -90,3 +90,20 @@ for (const { text, fitsAt, whole } of CASES) {
     if (whole) expect(twelfths, drawn).toBe(fitsAt);
   });
 }
+
+// The time fields take the largest size at which the widest time of the day fits them; where
+// none does (the fixture: both fields narrowed behind the page's back, then the window resized,
+// which fits them again), the smallest, cut.
+test('time fields too narrow for any size are drawn at the smallest', async ({ page }) => {
+  await openWindow(page);
+  const sizes = () => page.evaluate(() => [...document.querySelectorAll('.time')].map((field) => {
+    const form = field.closest('.form');
+    return Math.round((12 * parseFloat(getComputedStyle(field).fontSize)) / parseFloat(getComputedStyle(form).fontSize));
+  }));
+  expect(await sizes()).toEqual([12, 12]);
+  await page.evaluate(() => {
+    for (const field of document.querySelectorAll('.time')) field.style.setProperty('--w', '20');
+  });
+  await page.setViewportSize({ width: 678, height: 960 });
+  await expect.poll(sizes).toEqual([8, 8]);
+});
