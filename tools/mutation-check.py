@@ -530,7 +530,11 @@ def run_page_mutants(mutants, source, tree, scratch, core):
     # the web preset's build puts it; the copy of the tracked files does not.
     for name in ("passplot-core.js", "passplot-core.wasm"):
         shutil.copyfile(os.path.join(core, name), os.path.join(tree, "web", name))
-    page = os.path.join(scratch, "page")
+    # The page where the web preset builds it, beside its core (the update tests make the next
+    # version from ../web/core of the page's folder).
+    page = os.path.join(scratch, "build-web", "page")
+    os.makedirs(os.path.join(scratch, "build-web", "web"), exist_ok=True)
+    shutil.copytree(core, os.path.join(scratch, "build-web", "web", "core"), dirs_exist_ok=True)
     version = re.search(r"set\(PASSPLOT_VERSION\s+([0-9.]+)",
                         open(os.path.join(tree, "CMakeLists.txt"), encoding="utf-8").read())[1]
 
