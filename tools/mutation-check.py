@@ -393,7 +393,9 @@ WEB_MUTANTS = [
       "?? SHARES.at(-1);", "?? SHARES[0];", web=True),
     m("page-minute-before-midnight-negative", TIME_FIELD,
       "((minute % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY",
-      "minute % MINUTES_PER_DAY", web=True),
+      "minute % MINUTES_PER_DAY", web=True,
+      equivalent="the page writes only minutes of 0 or more (the clock's minute of the day, and "
+      "that plus 2), for which both give the same"),
     m("page-emptied-time-left-empty", TIME_FIELD,
       "    if (!field.value) field.value = field.dataset.last;\n", "", web=True),
     m("page-day-of-1400-minutes", TIME_FIELD,
