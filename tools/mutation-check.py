@@ -57,6 +57,7 @@ PALETTE = "app/platform/TPalette.cpp"
 FORM = "app/platform/TForm.cpp"
 FITTED = "app/platform/TFittedText.cpp"
 ACCESSIBLE = "app/platform/TAccessible.cpp"
+LOOK = "web/look.json"
 MUTANTS = [
     # Reading numbers.
     m("number-separator-first-byte", "plot/number.cpp",
@@ -247,9 +248,11 @@ MUTANTS = [
     m("time-edit-fit-unrounded", "app/platform/TTimeEdit.cpp",
       "return std::lround(width) <= room;", "return width <= room;", app=True),
     # The palettes: a row's role, the dimmed icons, the context menu and its keys.
-    m("palette-selected-text-in-selection-colour", PALETTE,
-      "{QPalette::HighlightedText, 0x8f8f8f, 0x7a0800}",
-      "{QPalette::HighlightedText, 0x1a2633, 0x7a0800}", app=True),
+    # (The window's rows of colours are web/look.json's, the page's table too; look_table.h is
+    # made from it.)
+    m("palette-selected-text-in-selection-colour", LOOK,
+      '{"role": "HighlightedText", "dusk": "#8f8f8f", "night": "#7a0800"}',
+      '{"role": "HighlightedText", "dusk": "#1a2633", "night": "#7a0800"}', app=True),
     m("palette-icon-transparency-lost", PALETTE,
       "scaled[qBlue(pixel)], qAlpha(pixel));", "scaled[qBlue(pixel)], 255);", app=True),
     m("palette-icon-dimmed-to-the-background", PALETTE,
@@ -277,9 +280,9 @@ MUTANTS = [
       "relations.append({buddy, QAccessible::Controlled});", app=True),
     # More of the window's: a colour row, a dropped call, a swapped argument, an inverted
     # condition, a wrong constant, each somewhere else.
-    m("palette-night-button-text-on-button", PALETTE,
-      "{QPalette::ButtonText, 0x8f8f8f, 0x7a0800}", "{QPalette::ButtonText, 0x8f8f8f, 0x100000}",
-      app=True),
+    m("palette-night-button-text-on-button", LOOK,
+      '{"role": "ButtonText", "dusk": "#8f8f8f", "night": "#7a0800"}',
+      '{"role": "ButtonText", "dusk": "#8f8f8f", "night": "#100000"}', app=True),
     m("palette-rows-of-the-other-palette", PALETTE,
       "return palette == TPalette::Night ? colors.night : colors.dusk;",
       "return palette == TPalette::Dusk ? colors.night : colors.dusk;", app=True),
@@ -306,7 +309,11 @@ MUTANTS = [
       "action->setChecked(palette == TPalette::Day);", app=True),
     m("menu-by-key-at-the-control-s-corner", FORM,
       "cursor.isValid() ? cursor.center() : widget->rect().center()",
-      "cursor.isValid() ? cursor.center() : QPoint(0, 0)", app=True),
+      "cursor.isValid() ? cursor.center() : QPoint(0, 0)", app=True,
+      equivalent="every control of the window answers the cursor rectangle's query (QWidget's "
+      "own answer is a bar down its middle), so the other branch is never taken"),
+    m("menu-by-key-placed-from-the-window-s-corner", FORM,
+      "widget->mapToGlobal(at)", "mapToGlobal(at)", app=True),
     m("rows-spaced-apart", FORM, "  rows->setSpacing(0);\n", "", app=True),
     m("label-drawn-in-its-background-colour", "app/platform/TLabel.cpp",
       "palette().color(group, foregroundRole())", "palette().color(group, backgroundRole())",
@@ -321,8 +328,8 @@ MUTANTS = [
     m("row-heard-as-a-pane", ACCESSIBLE,
       "return new QAccessibleWidget(widget, QAccessible::Grouping);",
       "return new QAccessibleWidget(widget, QAccessible::Pane);", app=True),
-    m("fit-three-steps", FITTED, "constexpr int kSteps = 4;", "constexpr int kSteps = 3;",
-      app=True),
+    m("fit-three-steps", FITTED, "for (int step = 0; step <= kSteps; ++step)",
+      "for (int step = 0; step < kSteps; ++step)", app=True),
     m("fit-lines-a-third-down", FITTED,
       "const qreal top = (box_.height() - height) / 2;",
       "const qreal top = (box_.height() - height) / 3;", app=True),
@@ -380,12 +387,15 @@ WEB_MUTANTS = [
     m("page-fit-full-height-refused", FIT,
       "text.offsetHeight <= label.clientHeight", "text.offsetHeight < label.clientHeight",
       web=True),
-    m("page-fit-no-smallest-size", FIT, "[12, 11, 10, 9, 8]", "[12, 11, 10, 9]", web=True),
+    m("page-fit-no-smallest-size", FIT, "SHARES.map((share) => ({ wrap, share }))",
+      "SHARES.slice(0, -1).map((share) => ({ wrap, share }))", web=True),
     m("page-time-fit-falls-back-to-the-largest", FIT,
       "?? SHARES.at(-1);", "?? SHARES[0];", web=True),
     m("page-minute-before-midnight-negative", TIME_FIELD,
       "((minute % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY",
-      "minute % MINUTES_PER_DAY", web=True),
+      "minute % MINUTES_PER_DAY", web=True,
+      equivalent="the page writes only minutes of 0 or more (the clock's minute of the day, and "
+      "that plus 2), for which both give the same"),
     m("page-emptied-time-left-empty", TIME_FIELD,
       "    if (!field.value) field.value = field.dataset.last;\n", "", web=True),
     m("page-day-of-1400-minutes", TIME_FIELD,
@@ -399,8 +409,9 @@ WEB_MUTANTS = [
       "darkScheme.matches ? 'dusk' : 'day'", "darkScheme.matches ? 'night' : 'day'", web=True),
     m("page-choice-not-kept-in-the-address", PAGE_PALETTE,
       "      address.searchParams.set('palette', chosen);\n", "", web=True),
-    m("page-night-selection-in-the-text-colour", "web/palette.css",
-      "  --selection: #300400;", "  --selection: #7a0800;", web=True),
+    m("page-night-selection-in-the-text-colour", LOOK,
+      '{"role": "--selection", "dusk": "Highlight", "night": "Highlight"}',
+      '{"role": "--selection", "dusk": "Highlight", "night": "Text"}', web=True),
     m("page-focus-ring-outside-the-control", "web/palette.css",
       "  outline-offset: -2px;", "  outline-offset: 2px;", web=True),
     m("page-error-box-ok-not-focused", "web/error-box.js",
@@ -517,8 +528,16 @@ def run_page_mutants(mutants, source, tree, scratch, core):
         os.symlink(modules, os.path.join(web, "node_modules"))
     if not os.path.exists(os.path.join(core, "passplot-core.wasm")):
         sys.exit(f"no page core in {core}: cmake --workflow --preset web, or --core DIR")
-    page = os.path.join(scratch, "page")
-    version = re.search(r"project\(passplot\s+VERSION\s+([0-9.]+)",
+    # The page's suite serves the tree's web/ (tests/web/server.js), which holds the core where
+    # the web preset's build puts it; the copy of the tracked files does not.
+    for name in ("passplot-core.js", "passplot-core.wasm"):
+        shutil.copyfile(os.path.join(core, name), os.path.join(tree, "web", name))
+    # The page where the web preset builds it, beside its core (the update tests make the next
+    # version from ../web/core of the page's folder).
+    page = os.path.join(scratch, "build-web", "page")
+    os.makedirs(os.path.join(scratch, "build-web", "web"), exist_ok=True)
+    shutil.copytree(core, os.path.join(scratch, "build-web", "web", "core"), dirs_exist_ok=True)
+    version = re.search(r"set\(PASSPLOT_VERSION\s+([0-9.]+)",
                         open(os.path.join(tree, "CMakeLists.txt"), encoding="utf-8").read())[1]
 
     def build_page():

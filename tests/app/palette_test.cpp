@@ -192,6 +192,7 @@ class MenuChooser {
   bool opened = false;
   bool closed = false;
   QString menu_name;  // the menu's accessible name
+  QPoint at;          // the menu's top left on the screen
   std::vector<MenuItem> items;
   // Each item checked right after the choice, as the action and as a screen reader have it:
   // the menu's actions live until the menu has closed.
@@ -216,6 +217,7 @@ class MenuChooser {
       return;
     }
     opened = true;
+    at = menu->pos();
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(menu);
     menu_name = heard->text(QAccessible::Name);
     QAction* target = nullptr;
@@ -732,6 +734,41 @@ class PaletteTest : public QObject {
       }
     }
     QCOMPARE(CurrentPalette(), TPalette::Day);
+  }
+
+  void shift_f10_opens_the_menu_where_the_menu_key_does_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"nothing focused", "Button1", "Edit1", "Edit7"}) {
+      QTest::newRow(control) << QString::fromLatin1(control);
+    }
+  }
+  // Shift+F10 opens its menu where the menu key does: in a text field at its text cursor, on
+  // any other control in its middle, and with nothing focused in the middle of the window. (A
+  // time field places its own menu, as Qt's spin boxes do.)
+  void shift_f10_opens_the_menu_where_the_menu_key_does() {
+    QFETCH(QString, control);
+    const auto form = OpenIn(TPalette::Day);
+    QVERIFY(form != nullptr);
+    if (control != "nothing focused") {
+      form->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    const auto* edit = qobject_cast<QLineEdit*>(focus);
+    QCOMPARE(edit != nullptr, control.startsWith("Edit"));
+    const QPoint expected = focus->mapToGlobal(
+        edit != nullptr ? edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()
+                        : focus->rect().center());
+    MenuChooser chooser(ChooseBy::Escape, QString());
+    QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY2(chooser.opened, "no menu opened");
+    QVERIFY2((chooser.at - expected).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("at %1, %2; the %3 at %4, %5")
+                            .arg(chooser.at.x())
+                            .arg(chooser.at.y())
+                            .arg(edit != nullptr ? "text cursor" : "middle")
+                            .arg(expected.x())
+                            .arg(expected.y())));
   }
 
   void every_text_role_reads_on_its_background_data() {

@@ -22,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "platform/TFittedText.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
 #include "platform/TPalette.h"
@@ -333,6 +334,66 @@ class TextFitTest : public QObject {
     if (whole) {
       QVERIFY2(drawn >= fits_at, qPrintable(QString::number(drawn)));
     }
+  }
+
+  void lines_stand_in_the_middle_of_the_box_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSizeF>("box");
+    QTest::newRow("one line in a caption's box") << "Курс цели" << QSizeF(73, 48);
+    QTest::newRow("two lines in a caption's box") << "Дистанция расхождения" << QSizeF(89, 48);
+    QTest::newRow("a number broken in three") << "-9,22337203685478E18" << QSizeF(48, 48);
+    QTest::newRow("one line in a tall box") << "Курс цели" << QSizeF(200, 131);
+  }
+  // The block of lines stands in the middle of its box: as much room above the first line as
+  // below the last, whatever the number of lines; the lines follow each other without a gap.
+  void lines_stand_in_the_middle_of_the_box() {
+    QFETCH(QString, text);
+    QFETCH(QSizeF, box);
+    QFont font = QApplication::font();
+    font.setPixelSize(TForm::DesignTextSize);
+    TFittedText fitted;
+    fitted.Fit(text, font, box);
+    const QList<TFittedText::Line> lines = fitted.Lines();
+    QVERIFY(!lines.isEmpty());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      QCOMPARE(lines[i].bounds.top(), lines[i - 1].bounds.bottom());
+    }
+    const qreal above = lines.front().bounds.top();
+    const qreal below = box.height() - lines.back().bounds.bottom();
+    QVERIFY2(above >= 0 && std::abs(above - below) < 0.01,
+             qPrintable(QStringLiteral("%1 lines, %2 above, %3 below")
+                            .arg(lines.size())
+                            .arg(above)
+                            .arg(below)));
+  }
+
+  void a_text_as_tall_as_its_box_keeps_its_size_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("one line") << "Курс цели" << qreal(200);
+    QTest::newRow("two lines") << "Дистанция расхождения" << qreal(89);
+    QTest::newRow("three lines") << "Изменить курс, первый" << qreal(70);
+  }
+  // A text fits a box exactly as tall as its lines: drawn at the given size there, and smaller
+  // only in a box a little lower.
+  void a_text_as_tall_as_its_box_keeps_its_size() {
+    QFETCH(QString, text);
+    QFETCH(qreal, width);
+    QFont font = QApplication::font();
+    font.setPixelSize(TForm::DesignTextSize);
+    TFittedText fitted;
+    fitted.Fit(text, font, QSizeF(width, 1000));
+    QCOMPARE(fitted.DrawnFont().pixelSize(), TForm::DesignTextSize);
+    const qreal height =
+        fitted.Lines().back().bounds.bottom() - fitted.Lines().front().bounds.top();
+    fitted.Fit(text, font, QSizeF(width, height));
+    QVERIFY2(fitted.DrawnFont().pixelSize() == TForm::DesignTextSize,
+             qPrintable(QStringLiteral("%1 lines, %2 high: %3 px")
+                            .arg(fitted.Lines().size())
+                            .arg(height)
+                            .arg(fitted.DrawnFont().pixelSize())));
+    fitted.Fit(text, font, QSizeF(width, height - 0.5));
+    QVERIFY(fitted.DrawnFont().pixelSize() < TForm::DesignTextSize);
   }
 
  private:

@@ -39,12 +39,13 @@ export function rgb(text) {
 
 export const hex = ([r, g, b]) => `#${[r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('')}`;
 
-// The brightest pixel of a PNG screenshot: { luminance, colour "#rrggbb", x, y }. The PNG is
-// decoded by the browser, in a blank page of its own, as it is: no colour conversion.
-export async function brightestPixel(browser, png) {
+// The pixels of a PNG screenshot: { width, height, data }, data RGBA, 4 bytes a pixel, row by
+// row. The PNG is decoded by the browser, in a blank page of its own, as it is: no colour
+// conversion.
+export async function pixelsOf(browser, png) {
   const page = await browser.newPage();
   try {
-    const { width, pixels } = await page.evaluate(async (base64) => {
+    const { width, height, pixels } = await page.evaluate(async (base64) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
         { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
@@ -54,19 +55,24 @@ export async function brightestPixel(browser, png) {
       const { data } = context.getImageData(0, 0, image.width, image.height);
       let text = '';
       for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-      return { width: image.width, pixels: btoa(text) };
+      return { width: image.width, height: image.height, pixels: btoa(text) };
     }, png.toString('base64'));
-    const data = Buffer.from(pixels, 'base64');
-    let best = { luminance: -1 };
-    for (let i = 0; i < data.length; i += 4) {
-      const colour = [data[i], data[i + 1], data[i + 2]];
-      const light = luminance(colour);
-      if (light > best.luminance) {
-        best = { luminance: light, colour: hex(colour), x: (i / 4) % width, y: Math.floor(i / 4 / width) };
-      }
-    }
-    return best;
+    return { width, height, data: Buffer.from(pixels, 'base64') };
   } finally {
     await page.close();
   }
+}
+
+// The brightest pixel of a PNG screenshot: { luminance, colour "#rrggbb", x, y }.
+export async function brightestPixel(browser, png) {
+  const { width, data } = await pixelsOf(browser, png);
+  let best = { luminance: -1 };
+  for (let i = 0; i < data.length; i += 4) {
+    const colour = [data[i], data[i + 1], data[i + 2]];
+    const light = luminance(colour);
+    if (light > best.luminance) {
+      best = { luminance: light, colour: hex(colour), x: (i / 4) % width, y: Math.floor(i / 4 / width) };
+    }
+  }
+  return best;
 }
