@@ -174,6 +174,9 @@ done
 build=$work/build
 qt_flags="-ffile-prefix-map=$src=/qtbase -ffile-prefix-map=$build=/qtbase-build"
 log "Configuring"
+# Qt 6.8 writes a bill of materials of everything it configured as it installs, which fails for
+# the libraries left unbuilt here; the program's own bill names Qt's third-party code
+# (write_third_party). Qt 6.4 has no such step and ignores the setting.
 # A build folder left by an interrupted run is reused for its objects, never for its settings;
 # and not at all when its features were others: moc's output for a class that was configured
 # out is not made again when the class comes back.
@@ -199,6 +202,7 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
   -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF \
+  -DQT_GENERATE_SBOM=OFF \
   >"$work/configure.log" 2>&1 || {
   tail -n 40 "$work/configure.log" >&2
   echo "Configuring Qt failed; the whole log is $work/configure.log" >&2
