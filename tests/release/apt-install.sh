@@ -135,9 +135,17 @@ doc_lines() {
 
 log "The repositories served on 127.0.0.1"
 mkdir -p "$work/served"
+# Each step serves another repository at the same address, and the next version's was made
+# seconds after this one's: asked whether InRelease changed since the time of the one it has
+# (If-Modified-Since, to the second), the server would say no when both were written in the
+# same second, and apt would keep the old lists. The server answers every request in full.
 python3 -u -c '
 import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        del self.headers["If-Modified-Since"]
+        return super().send_head()
+handler = functools.partial(Handler, directory=sys.argv[1])
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 print(server.server_address[1], flush=True)
 server.serve_forever()' "$work/served" >"$work/port" 2>"$work/server.log" &
