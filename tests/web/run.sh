@@ -31,6 +31,14 @@ fi
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 npm ci --no-audit --no-fund
 
+# The page's server on a port free now, not a fixed one: two runs on one machine (two clones,
+# two CI jobs) would otherwise meet on it, and the second one's tests would not start.
+if [ -z "${PASSPLOT_WEB_PORT:-}" ]; then
+  PASSPLOT_WEB_PORT=$(node -e 'const s = require("node:net").createServer();
+    s.listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); });')
+  export PASSPLOT_WEB_PORT
+fi
+
 status=0
 start=$SECONDS
 npx playwright test "$@" || status=$?
