@@ -158,12 +158,12 @@ off_features=(
   direct2d1_1
 )
 # From Qt 6.7 the Windows style plugin, which the program links, holds the Windows 11 style,
-# which includes QGraphicsDropShadowEffect whatever the features say: graphics effects, and the
-# graphics view they need, stay on there.
+# which uses QGraphicsDropShadowEffect and QApplication::styleSheet() whatever the features say:
+# graphics effects, the graphics view they need, and style sheets stay on there.
 if grep -qs QGraphicsDropShadowEffect "$src/src/plugins/styles/modernwindows/qwindows11style.cpp"; then
   kept=()
   for feature in "${off_features[@]}"; do
-    case $feature in graphicsview | graphicseffect) ;; *) kept+=("$feature") ;; esac
+    case $feature in graphicsview | graphicseffect | style-stylesheet) ;; *) kept+=("$feature") ;; esac
   done
   off_features=("${kept[@]}")
 fi
