@@ -341,6 +341,15 @@ std::unique_ptr<TForm1> OpenIn(TPalette palette) {
   return QTest::qWaitForWindowActive(form.get()) ? std::move(form) : nullptr;
 }
 
+// The control named focused by Tab in form ("nothing focused": none given the focus), and
+// the widget that then has the focus; null when none has.
+QWidget* FocusOn(TForm1& form, const QString& control) {
+  if (control != QStringLiteral("nothing focused")) {
+    form.findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
+  }
+  return QApplication::focusWidget();
+}
+
 // The states the window is seen in: as opened, after a click, with a field's text selected
 // (the focus came by Tab), with the button focused, with a time field focused.
 enum class State { Opened, Clicked, FieldSelected, ButtonFocused, TimeFocused };
@@ -716,10 +725,7 @@ class PaletteTest : public QObject {
     QFETCH(QString, opens);
     const auto form = OpenIn(TPalette::Day);
     QVERIFY(form != nullptr);
-    if (control != "nothing focused") {
-      form->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
-    }
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = FocusOn(*form, control);
     QVERIFY(focus != nullptr);
     QCOMPARE(focus->window(), form.get());
     MenuChooser chooser(ChooseBy::Escape, QString());
@@ -749,10 +755,7 @@ class PaletteTest : public QObject {
     QFETCH(QString, control);
     const auto form = OpenIn(TPalette::Day);
     QVERIFY(form != nullptr);
-    if (control != "nothing focused") {
-      form->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
-    }
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = FocusOn(*form, control);
     QVERIFY(focus != nullptr);
     const auto* edit = qobject_cast<QLineEdit*>(focus);
     QCOMPARE(edit != nullptr, control.startsWith("Edit"));
