@@ -30,6 +30,13 @@
 
 namespace {
 
+// The application's font at the window's design text size, as the labels are fitted from.
+QFont DesignFont() {
+  QFont font = QApplication::font();
+  font.setPixelSize(TForm::DesignTextSize);
+  return font;
+}
+
 // The desktop fonts: Qt's own fallback when none is set, the usual desktop defaults, and a user
 // who wants larger text.
 struct DesktopFont {
@@ -311,8 +318,7 @@ class TextFitTest : public QObject {
     QFETCH(QString, widest_word);
     QFETCH(int, fits_at);
     QFETCH(bool, whole);
-    QFont font = QApplication::font();
-    font.setPixelSize(TForm::DesignTextSize);
+    const QFont font = DesignFont();
     QFont smaller = font;
     smaller.setPixelSize(fits_at);
     const qreal width = std::ceil(QFontMetricsF(smaller).horizontalAdvance(widest_word)) + 1;
@@ -349,8 +355,7 @@ class TextFitTest : public QObject {
   void lines_stand_in_the_middle_of_the_box() {
     QFETCH(QString, text);
     QFETCH(QSizeF, box);
-    QFont font = QApplication::font();
-    font.setPixelSize(TForm::DesignTextSize);
+    const QFont font = DesignFont();
     TFittedText fitted;
     fitted.Fit(text, font, box);
     const QList<TFittedText::Line> lines = fitted.Lines();
@@ -379,8 +384,7 @@ class TextFitTest : public QObject {
   void a_text_as_tall_as_its_box_keeps_its_size() {
     QFETCH(QString, text);
     QFETCH(qreal, width);
-    QFont font = QApplication::font();
-    font.setPixelSize(TForm::DesignTextSize);
+    const QFont font = DesignFont();
     TFittedText fitted;
     fitted.Fit(text, font, QSizeF(width, 1000));
     QCOMPARE(fitted.DrawnFont().pixelSize(), TForm::DesignTextSize);
