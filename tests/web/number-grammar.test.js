@@ -80,3 +80,26 @@ test('the number grammar in the browser\'s language', async ({ page, locale }) =
     });
   }
 });
+
+// Long numbers, which the core reads through MPFR from the 12,000 significant digits that
+// decide their rounding: that reading needs about 100 KiB of the WebAssembly stack, and a core
+// linked with too small a stack gives wrong results or stops. Each text is written with the
+// language's separator.
+const LONG_ROWS = [
+  ['a little above 20, 20,003 digits', (separator) => `20${separator}${'0'.repeat(20000)}1`, ['11', '15']],
+  ['-30 and 100,000 zeros', (separator) => `-30${separator}${'0'.repeat(100000)}`, ['16', '10']],
+];
+
+test('long numbers in the browser\'s language', async ({ page, locale }) => {
+  const separator = { 'ru-RU': ',', 'en-US': '.' }[locale];
+  await openWindow(page);
+  for (const [what, text, [label20, label21]] of LONG_ROWS) {
+    await test.step(what, async () => {
+      await field(page, 'Edit7').fill(text(separator));
+      await calculate(page).click();
+      await expect.soft(errorBox(page), what).toBeHidden();
+      await expect.soft(result(page, 'Изменить скорость, первый вариант'), what).toHaveText(label20);
+      await expect.soft(result(page, 'Изменить скорость, второй вариант'), what).toHaveText(label21);
+    });
+  }
+});
