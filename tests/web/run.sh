@@ -7,8 +7,9 @@
 # own, all at once: Chromium through Playwright, Firefox ESR through puppeteer-core over
 # WebDriver BiDi, and WebKitGTK's MiniBrowser through WebKitWebDriver on an X display of its own.
 # Installs what is missing first: the browsers with their language files (their time fields take
-# their format from them), WebKitWebDriver, Xvfb, ImageMagick (which reads the screenshots),
-# Node and npm, and the drivers from package-lock.json. No browser is downloaded.
+# their format from them), WebKitWebDriver, Xvfb, xdotool (which focuses WebKit's window),
+# ImageMagick (which reads the screenshots), Node and npm, and the drivers from
+# package-lock.json. No browser is downloaded.
 #   bash tests/web/run.sh [playwright test arguments]     e.g. --project ru-RU, -g "Tab"
 #   PASSPLOT_WEB_ENGINES="firefox webkit" bash tests/web/run.sh    only these engines' checks
 # Exits non-zero when a test fails.
@@ -17,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 missing=()
-for package in chromium chromium-l10n firefox-esr firefox-esr-l10n-ru webkit2gtk-driver xvfb imagemagick; do
+for package in chromium chromium-l10n firefox-esr firefox-esr-l10n-ru webkit2gtk-driver xvfb xdotool imagemagick; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
 command -v npm >/dev/null || missing+=(nodejs npm)

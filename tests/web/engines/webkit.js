@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // WebKitGTK's MiniBrowser on an X display of its own, through WebKitWebDriver over W3C WebDriver
-// (package webkit2gtk-driver). MiniBrowser's window is never narrower than its toolbar, so the
-// page is shown in a frame of the size asked for, in a page of its own around it. Results are
-// found by the roles and names WebDriver computes.
+// (package webkit2gtk-driver), its window given the X input focus (xdotool). MiniBrowser's
+// window is never narrower than its toolbar, so the page is shown in a frame of the size asked
+// for, in a page of its own around it. Results are found by the roles and names WebDriver
+// computes.
 
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { freePort, startDisplay } from './display.js';
+import { focusWindow, freePort, startDisplay } from './display.js';
 import { isLanguageTag, posixLocale } from './languages.js';
 import { stopGroup } from './process_group.js';
 import { WebDriverSession } from './webdriver.js';
@@ -64,6 +65,15 @@ export async function launch({ languages, profile }) {
       }
       await new Promise((resolve) => { setTimeout(resolve, 100); });
     }
+  }
+  // Keys typed as a user types them, into the window in front: the driver's key presses edit a
+  // time field only in a focused window.
+  try {
+    await focusWindow(display.display);
+  } catch (error) {
+    await session.close().catch(() => {});
+    await stop();
+    throw error;
   }
   return {
     // Opens pageUrl in a frame of width x height; with topLevel, in the window itself (where a
