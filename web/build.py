@@ -281,8 +281,14 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=
     scripts = [*([] if script_file else [script]), *hosted_scripts]
     csp = policy([head_script, first_frame_script, *early, *scripts], [css],
                  HOSTED_POLICY if hosted_head else {}, script_file is not None)
-    script_tags = [f'  <script type="module" src="{script_file}"></script>'] if script_file else []
-    script_tags += [f'  <script type="module">{s}</script>' for s in scripts]
+    if script_file:
+        script_tags = [f'  <script type="module" src="{script_file}"></script>']
+        script_tags += [f'  <script type="module">{s}</script>' for s in scripts]
+    else:
+        # Held as text, neither compiled nor run before the first frame: first-frame.js puts
+        # it in as the module it is once the frame is drawn (the policy allows it by its hash).
+        script_tags = [f'  <script type="text/plain" id="passplot-script">{s}</script>'
+                       for s in scripts]
     inline_wasm = "" if wasm is None else (
         '<script type="application/gzip" id="passplot-core-wasm">'
         f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n  ')
