@@ -18,15 +18,18 @@ Writes
                                the styles and the WebAssembly (gzip, in base64) inside, and
                                the window itself: its controls, their texts and places written
                                from web/layout.json into the HTML, so that the first frame
-                               shows it whole before any script has run (the script takes
-                               those elements over). It works opened from disk; its
+                               shows it whole before any script has run (the script, held
+                               as text until that frame is drawn, then takes those elements
+                               over). It works opened from disk; its
                                Content-Security-Policy allows those inline parts alone and no
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
                                index.html (the page, with its web app manifest, icons and the
-                               service worker's registration, and without the WebAssembly),
+                               service worker's registration, and without the WebAssembly and
+                               the script),
                                passplot-core-<hash>.wasm (named for its contents, fetched
-                               while the page is drawn),
+                               while the page is drawn), passplot-<hash>.js (the page's
+                               script, likewise),
                                manifest.webmanifest, service-worker.js (which keeps every file
                                for opening offline), passplot.svg and PNG icons rendered from it.
 and passplot-<version>-web/ unpacked beside them.
