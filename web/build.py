@@ -18,15 +18,18 @@ Writes
                                the styles and the WebAssembly (gzip, in base64) inside, and
                                the window itself: its controls, their texts and places written
                                from web/layout.json into the HTML, so that the first frame
-                               shows it whole before any script has run (the script takes
-                               those elements over). It works opened from disk; its
+                               shows it whole before any script has run (the script, held
+                               as text until that frame is drawn, then takes those elements
+                               over). It works opened from disk; its
                                Content-Security-Policy allows those inline parts alone and no
                                connection, font, image or frame.
   passplot-<version>-web.zip   the same page as a folder to host, passplot-<version>-web/:
                                index.html (the page, with its web app manifest, icons and the
-                               service worker's registration, and without the WebAssembly),
+                               service worker's registration, and without the WebAssembly and
+                               the script),
                                passplot-core-<hash>.wasm (named for its contents, fetched
-                               while the page is drawn),
+                               while the page is drawn), passplot-<hash>.js (the page's
+                               script, likewise),
                                manifest.webmanifest, service-worker.js (which keeps every file
                                for opening offline), passplot.svg and PNG icons rendered from it.
 and passplot-<version>-web/ unpacked beside them.
@@ -133,11 +136,14 @@ def source_hash(text):
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
 
 
-def policy(scripts, styles, extra):
+def policy(scripts, styles, extra, own_files=False):
+    """The Content-Security-Policy: the inline scripts and styles by their hashes; with
+    own_files, scripts from the page's own folder too."""
     parts = {name: list(values) for name, values in POLICY.items()}
     for name, values in extra.items():
         parts[name] = list(values)
-    parts["script-src"] = [source_hash(s) for s in scripts] + parts["script-src"][1:]
+    parts["script-src"] = ([source_hash(s) for s in scripts] + (["'self'"] if own_files else [])
+                           + parts["script-src"][1:])
     parts["style-src"] = [source_hash(s) for s in styles]
     return "; ".join(f"{name} {' '.join(values)}" for name, values in parts.items())
 
@@ -258,11 +264,13 @@ def source_page():
     return text.replace(link, f"{link}\n  <style>{window_css(layout)}</style>")
 
 
-def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=()):
+def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=(),
+         script_file=None):
     """index.html with everything it loads put inside it, and the version it is. With wasm None
     (the hosted page) the WebAssembly is left out: the page fetches its file beside it and
     compiles it as it arrives. head_scripts: more of web/'s classic scripts for the head, run
-    after first-frame.js, as (name, fill) for classic_script."""
+    after first-frame.js, as (name, fill) for classic_script. With script_file (the hosted
+    page) the page's script is that file beside it, which its policy allows by 'self'."""
     window = read_layout()
     html = with_window((WEB / "index.html").read_text(encoding="utf-8"), window)
     # The palettes' table first: the page's rules read its roles.
@@ -273,9 +281,17 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=
     head_script = classic_script("palette.js")
     first_frame_script = classic_script("first-frame.js")
     early = [classic_script(name, fill) for name, fill in head_scripts]
-    scripts = [script, *hosted_scripts]
+    scripts = [*([] if script_file else [script]), *hosted_scripts]
     csp = policy([head_script, first_frame_script, *early, *scripts], [css],
-                 HOSTED_POLICY if hosted_head else {})
+                 HOSTED_POLICY if hosted_head else {}, script_file is not None)
+    if script_file:
+        script_tags = [f'  <script type="module" src="{script_file}"></script>']
+        script_tags += [f'  <script type="module">{s}</script>' for s in scripts]
+    else:
+        # Held as text, neither compiled nor run before the first frame: first-frame.js puts
+        # it in as the module it is once the frame is drawn (the policy allows it by its hash).
+        script_tags = [f'  <script type="text/plain" id="passplot-script">{s}</script>'
+                       for s in scripts]
     inline_wasm = "" if wasm is None else (
         '<script type="application/gzip" id="passplot-core-wasm">'
         f'{base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")}</script>\n  ')
@@ -293,7 +309,7 @@ def page(script, wasm, version, hosted_head="", hosted_scripts=(), head_scripts=
         # After the window, which is drawn before they are read: the WebAssembly and the
         # scripts that take the window over.
         ('<script type="module" src="passplot.js"></script>',
-         inline_wasm + "\n".join(f'  <script type="module">{s}</script>' for s in scripts).lstrip()),
+         inline_wasm + "\n".join(script_tags).lstrip()),
     ]
     for old, new in replacements:
         if html.count(old) != 1:
@@ -356,9 +372,14 @@ def hosted_folder(folder, script, wasm, version):
     # first frame, as it streams in, off the page's thread. Its name is its contents'.
     core_file = f"passplot-core-{hashlib.sha256(wasm).hexdigest()[:16]}.wasm"
     (folder / core_file).write_bytes(wasm)
+    # The page's script as a file of its own too, named for its contents: the page is then
+    # drawn without reading or compiling it, and the browser compiles it as it arrives, off the
+    # page's thread (and keeps what it compiled with the service worker's copy).
+    script_file = f"passplot-{hashlib.sha256(script.encode('utf-8')).hexdigest()[:16]}.js"
+    (folder / script_file).write_text(script + "\n", encoding="utf-8")
     (folder / "index.html").write_bytes(page(
         script, None, version, head, [register],
-        [("offline/fetch-core.js", {"'@CORE_FILE@'": json.dumps(core_file)})]))
+        [("offline/fetch-core.js", {"'@CORE_FILE@'": json.dumps(core_file)})], script_file))
 
     # The worker keeps every other file; its cache is named for their contents.
     files = sorted(p.name for p in folder.iterdir())

@@ -10,6 +10,8 @@
 //                                    after it, off its path
 //   passplotFirstFrame.takeClicks()  the number of clicks of the calculate button until now;
 //                                    stops counting (the page's own handler takes over)
+// Where the page is one file, its script comes as text (#passplot-script), which is put in as
+// a module once the first frame is drawn: nothing of it is compiled or run before that frame.
 
 (() => {
   let clicks = 0;
@@ -17,12 +19,22 @@
     if (event.target instanceof Element && event.target.closest('#Button1')) clicks += 1;
   };
   document.addEventListener('click', note, { capture: true });
+  const drawn = new Promise((resolve) => {
+    if (document.visibilityState === 'hidden') resolve();
+    // The frame's own tasks first, then a task behind those they queued.
+    else requestAnimationFrame(() => setTimeout(() => setTimeout(resolve)));
+  });
+  // The held script is in the page by then: the frame comes after the whole page is read.
+  drawn.then(() => {
+    const held = document.getElementById('passplot-script');
+    if (!held) return;
+    const script = document.createElement('script');
+    script.type = 'module';
+    script.textContent = held.textContent;
+    held.replaceWith(script);
+  });
   window.passplotFirstFrame = {
-    drawn: new Promise((resolve) => {
-      if (document.visibilityState === 'hidden') resolve();
-      // The frame's own tasks first, then a task behind those they queued.
-      else requestAnimationFrame(() => setTimeout(() => setTimeout(resolve)));
-    }),
+    drawn,
     takeClicks() {
       document.removeEventListener('click', note, { capture: true });
       return clicks;

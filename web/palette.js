@@ -10,7 +10,7 @@
 // choose, and Escape, Tab or Shift+F10 again give the focus back to where it was.
 //
 // A classic script of the page's head, run before the body is drawn, so that a page opened at
-// night is never drawn bright first.
+// night is never drawn bright first. The switch itself comes after the window's first frame.
 
 (() => {
   // In the switch's order: the name in the address, the name shown and heard, and the colour of
@@ -100,7 +100,9 @@
     });
   }
 
-  document.addEventListener('DOMContentLoaded', () => {
+  // Once the first frame is drawn (web/first-frame.js), which is the window's own: the switch
+  // beside it comes in the frame after, and nothing of it is made or laid out before.
+  document.addEventListener('DOMContentLoaded', () => window.passplotFirstFrame.drawn.then(() => {
     const group = makeSwitch();
     const room = document.createElement('div');
     room.className = 'palette-room';
@@ -110,5 +112,5 @@
     if (version) room.append(version);
     document.querySelector('.screen').append(room);
     keyboard(group);
-  });
+  }));
 })();

@@ -5,10 +5,10 @@ import * as engine from './webkit.js';
 import { CONSOLE, REOPENED, checkEngine, separatorsTitle, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
-// openings; five runs of the three engines at once, four on two loaded cores, one on five):
-// listed, not held.
-const FIRST_CLICK = 'the first click takes 12-50 ms (later ones a tenth of a millisecond; WebKit seems to run it in its interpreter)';
-const SMALL_PAGE = 'the plain page is drawn 6-9 ms after it is asked for; the page\'s 52 KB and its script add 4-6 ms';
+// openings; eleven runs of the three engines at once: six on six cores, two of them beside every
+// other check, and five on two): listed, not held.
+const FIRST_CLICK = 'the first click takes 13-25 ms (later ones a tenth of a millisecond; WebKit seems to run it in its interpreter)';
+const SMALL_PAGE = 'the plain page is drawn 7-11 ms after it is asked for; the page\'s 24 KB and its scripts add 4-6 ms';
 
 checkEngine(engine, {
   [CONSOLE]: 'WebKitWebDriver passes on none of the console\'s messages (no BiDi), and MiniBrowser under '
@@ -17,10 +17,9 @@ checkEngine(engine, {
     + 'session has no service worker of the one before',
   [separatorsTitle(['C', 'en-US'])]: 'WebKitGTK lists one language, that of the C library\'s locale (LANG): '
     + 'none after "C" to fall back to',
-  [speedTitle('single', 'drawn')]: 'measured 1.00-1.27x: met in some runs only',
-  [speedTitle('single', 'computed')]: `measured 1.68-1.97x: ${FIRST_CLICK}`,
-  [speedTitle('hosted', 'drawn')]: `measured 1.56-1.86x: ${SMALL_PAGE}`,
-  [speedTitle('hosted', 'computed')]: `measured 4.75-6.00x: ${FIRST_CLICK}`,
-  [speedTitle('offline', 'drawn')]: `measured 1.63-1.86x: ${SMALL_PAGE}`,
-  [speedTitle('offline', 'computed')]: `measured 6.00-6.67x: ${FIRST_CLICK}`,
+  [speedTitle('single', 'computed')]: `measured 1.59-1.97x: met in one run only; ${FIRST_CLICK}`,
+  [speedTitle('hosted', 'drawn')]: `measured 1.40-1.89x: ${SMALL_PAGE}`,
+  [speedTitle('hosted', 'computed')]: `measured 4.82-5.80x: ${FIRST_CLICK}`,
+  [speedTitle('offline', 'drawn')]: `measured 1.30-1.86x: ${SMALL_PAGE}`,
+  [speedTitle('offline', 'computed')]: `measured 5.50-7.22x: ${FIRST_CLICK}`,
 });
