@@ -391,11 +391,8 @@ WEB_MUTANTS = [
       "SHARES.slice(0, -1).map((share) => ({ wrap, share }))", web=True),
     m("page-time-fit-falls-back-to-the-largest", FIT,
       "?? SHARES.at(-1);", "?? SHARES[0];", web=True),
-    m("page-minute-before-midnight-negative", TIME_FIELD,
-      "((minute % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY",
-      "minute % MINUTES_PER_DAY", web=True,
-      equivalent="the page writes only minutes of 0 or more (the clock's minute of the day, and "
-      "that plus 2), for which both give the same"),
+    m("page-second-time-not-past-midnight", "web/first-frame.js",
+      "const inDay = minute % (24 * 60);", "const inDay = minute;", web=True),
     m("page-emptied-time-left-empty", TIME_FIELD,
       "    if (!field.value) field.value = field.dataset.last;\n", "", web=True),
     m("page-day-of-1400-minutes", TIME_FIELD,

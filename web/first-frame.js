@@ -11,7 +11,9 @@
 //   passplotFirstFrame.takeClicks()  the number of clicks of the calculate button until now;
 //                                    stops counting (the page's own handler takes over)
 // Where the page is one file, its script comes as text (#passplot-script), which is put in as
-// a module once the first frame is drawn: nothing of it is compiled or run before that frame.
+// a module once the first frame is drawn and the whole page read: nothing of it is compiled or
+// run before that frame. The observation times (FormCreate) are written here, as soon as the
+// time fields are read, so that the first frame shows them.
 
 (() => {
   let clicks = 0;
@@ -24,8 +26,13 @@
     // The frame's own tasks first, then a task behind those they queued.
     else requestAnimationFrame(() => setTimeout(() => setTimeout(resolve)));
   });
-  // The held script is in the page by then: the frame comes after the whole page is read.
-  drawn.then(() => {
+  // The whole page read, the held script with it, however early a frame comes (a page not shown
+  // resolves drawn before its body is read).
+  const read = new Promise((resolve) => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', () => resolve(), { once: true });
+    else resolve();
+  });
+  Promise.all([drawn, read]).then(() => {
     const held = document.getElementById('passplot-script');
     if (!held) return;
     const script = document.createElement('script');
@@ -33,6 +40,23 @@
     script.textContent = held.textContent;
     held.replaceWith(script);
   });
+  // FormCreate: the first observation at the current minute, the second two minutes on (past
+  // midnight too), written into the fields as the parser inserts them. A page without scripts
+  // shows the times its HTML holds.
+  const hoursAndMinutes = (minute) => {
+    const inDay = minute % (24 * 60);
+    const pad = (n) => String(n).padStart(2, '0');
+    return `${pad(Math.floor(inDay / 60))}:${pad(inDay % 60)}`;
+  };
+  new MutationObserver((_, observer) => {
+    const [first, second] = ['TimeEdit1', 'TimeEdit2'].map((id) => document.getElementById(id));
+    if (!first || !second) return;
+    observer.disconnect();
+    const now = new Date();
+    const minute = now.getHours() * 60 + now.getMinutes();
+    first.value = hoursAndMinutes(minute);
+    second.value = hoursAndMinutes(minute + 2);
+  }).observe(document, { childList: true, subtree: true });
   window.passplotFirstFrame = {
     drawn,
     takeClicks() {

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 passplot maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page: takes over the window that its HTML draws, sets the observation times, and on a
-// click of the calculate button has the core read the fields and write the results.
+// The page: takes over the window that its HTML draws (with the observation times that
+// first-frame.js wrote), and on a click of the calculate button has the core read the fields and
+// write the results.
 
 import { EDITS, RESULT_LABELS, TIME_EDITS, loadCore } from './core.js';
 import { showError } from './error-box.js';
 import { fitTexts, keepFitted } from './fit.js';
 import { browserLanguage } from './language.js';
-import { dayFraction, keepATime, minuteOf, minuteOfDay, setMinute } from './time-field.js';
+import { dayFraction, keepATime } from './time-field.js';
 import { takeOverWindow } from './window.js';
 
 // The separator of the browser's language: "." in en-US, "," in ru-RU. Read after the window is
@@ -70,13 +71,6 @@ const form = {
   },
 };
 
-// The first observation at the current minute, the second two minutes on (past midnight too).
-function FormCreate() {
-  setMinute(TimeEdit1, minuteOfDay(new Date()));
-  setMinute(TimeEdit2, minuteOfDay(new Date()));
-  setMinute(TimeEdit2, minuteOf(TimeEdit2) + 2);
-}
-
 // A click before the core is ready computes once it is; more clicks meanwhile add nothing (the
 // same fields give the same results), and none computes where the core is missing.
 let waiting = false;
@@ -113,9 +107,9 @@ function announceChanged(before) {
   }));
 }
 
+// The times first-frame.js wrote, or what the user has set since, are kept.
 keepATime(TimeEdit1);
 keepATime(TimeEdit2);
-FormCreate();
 controls.get('Button1').addEventListener('click', Button1Click);
 // The clicks that came before this script had taken the window over.
 if (window.passplotFirstFrame.takeClicks() > 0) Button1Click();

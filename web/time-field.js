@@ -7,24 +7,11 @@
 
 const MINUTES_PER_DAY = 24 * 60;
 
-// The minute of the day of a clock time; its seconds and milliseconds are dropped.
-export function minuteOfDay(date) {
-  return date.getHours() * 60 + date.getMinutes();
-}
-
 // The field's time as the minute of the day: 16:39 -> 999. A field the user has emptied (a part
 // deleted) still holds the last time it showed.
-export function minuteOf(field) {
+function minuteOf(field) {
   const [hours, minutes] = (field.value || field.dataset.last).split(':').map(Number);
   return hours * 60 + minutes;
-}
-
-// Writes a minute of the day; whole days go: 1440 -> 0:00, 1441 -> 0:01, -1 -> 23:59.
-export function setMinute(field, minute) {
-  const inDay = ((minute % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
-  const pad = (n) => String(n).padStart(2, '0');
-  field.value = `${pad(Math.floor(inDay / 60))}:${pad(inDay % 60)}`;
-  field.dataset.last = field.value;
 }
 
 // The field's time as the core takes it, a fraction of a day: 16:39 -> 999 / 1440.

@@ -85,29 +85,41 @@ test.describe('the window in the page\'s HTML', () => {
   }
 });
 
-// The single file's script runs only after the first frame that shows the window: that frame has
-// the times of the table (its HTML's), and the script then sets the clock's. A script run before
-// the frame would have set them already.
-test('the single file: the window\'s first frame is drawn before any of its script runs', async ({ page }) => {
-  if (!built) throw new Error(notBuilt);
-  const table = layout.controls.find((control) => control.name === 'TimeEdit1').value;
-  await page.clock.setFixedTime(new Date('2026-03-01T03:07:20Z'));
-  await page.addInitScript(() => {
-    window.passplotAtFirstFrame = new Promise((resolve) => {
-      new MutationObserver((_, observer) => {
-        const field = document.getElementById('TimeEdit1');
-        if (!field || !document.getElementById('Button1')) return;
-        observer.disconnect();
-        requestAnimationFrame(() => resolve([field.value, document.getElementById('TimeEdit2').value]));
-      }).observe(document, { childList: true, subtree: true });
+// The single file's script runs only after the first frame that shows the window, and that
+// frame already has the clock's times, not the table's: they are written as the fields are read.
+// A page opened hidden (a tab behind) counts its frame as drawn before its body is read: its
+// script still runs once the page is read, then at once.
+for (const hidden of [false, true]) {
+  test(`the single file${hidden ? ', opened hidden' : ''}: the first frame shows the clock's times, before any of its script runs`, async ({ page }) => {
+    if (!built) throw new Error(notBuilt);
+    await page.clock.setFixedTime(new Date('2026-03-01T03:07:20Z'));
+    if (hidden) {
+      await page.addInitScript(() => {
+        Object.defineProperty(document, 'visibilityState', { get: () => 'hidden' });
+      });
+    }
+    await page.addInitScript(() => {
+      window.passplotAtFirstFrame = new Promise((resolve) => {
+        new MutationObserver((_, observer) => {
+          const field = document.getElementById('TimeEdit1');
+          if (!field || !document.getElementById('Button1')) return;
+          observer.disconnect();
+          requestAnimationFrame(() => resolve({
+            times: [field.value, document.getElementById('TimeEdit2').value],
+            scriptHeld: document.getElementById('passplot-script')?.type === 'text/plain',
+          }));
+        }).observe(document, { childList: true, subtree: true });
+      });
     });
+    await page.goto(singleFileUrl);
+    const atFirstFrame = await page.evaluate(() => window.passplotAtFirstFrame);
+    expect(atFirstFrame.times).toEqual(['03:07', '03:09']);
+    if (!hidden) expect(atFirstFrame.scriptHeld).toBe(true);
+    await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
+    await expect(page.locator('#TimeEdit1')).toHaveValue('03:07');
+    await expect(page.locator('#TimeEdit2')).toHaveValue('03:09');
   });
-  await page.goto(singleFileUrl);
-  expect(await page.evaluate(() => window.passplotAtFirstFrame)).toEqual([table, table]);
-  await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
-  await expect(page.locator('#TimeEdit1')).toHaveValue('03:07');
-  await expect(page.locator('#TimeEdit2')).toHaveValue('03:09');
-});
+}
 
 // Holds the answers to the page's requests for url until release() is called.
 async function holdBack(page, url) {
