@@ -34,15 +34,17 @@ run_packages=(
 # not listed here, because a machine may have Node from elsewhere with its own npm, which
 # Debian's npm conflicts with; tests/web/run.sh installs Debian's nodejs and npm only where
 # there is no npm. apt-utils (apt-ftparchive) and GnuPG make and check the release's signed apt
-# repository (tools/release.sh, tests/release/). wine64-preloader reserves, before anything
-# else is loaded, the addresses a Windows program needs: without it wine64 now and then finds
-# them taken and a start fails (status c0000018).
+# repository (tools/release.sh, tests/release/); gpg makes and uses a secret key only through
+# gpg-agent, a package gpg does not depend on (a Debian 13 root without it fails to make the
+# tests' throwaway key). wine64-preloader reserves, before anything else is loaded, the
+# addresses a Windows program needs: without it wine64 now and then finds them taken and a
+# start fails (status c0000018).
 test_packages=(
   ccache libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 wine64 wine64-preloader ninja-build
   wixl msitools icoutils librsvg2-bin
   clang @clang-runtime valgrind strace pkgconf
-  desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3 apt-utils gpg gpgv
+  desktop-file-utils appstream dpkg-dev lintian reuse diffoscope-minimal python3 apt-utils gpg gpgv gpg-agent
   xvfb xauth xdotool x11-utils imagemagick locales
   dbus-daemon at-spi2-core python3-pyatspi orca weston
   fonts-noto-core fonts-noto-cjk fonts-cantarell qt6ct
