@@ -17,6 +17,8 @@ checkEngine(engine, {
     + 'session has no service worker of the one before',
   [separatorsTitle(['C', 'en-US'])]: 'WebKitGTK lists one language, that of the C library\'s locale (LANG): '
     + 'none after "C" to fall back to',
+  [speedTitle('single', 'drawn')]: 'measured 0.90-1.11x in WebKitGTK 2.50 (Debian 12), but 1.12x and 1.24x in '
+    + '2.54 (Debian 13, two runs on five cores): met in some runs only',
   [speedTitle('single', 'computed')]: `measured 1.59-1.97x: met in one run only; ${FIRST_CLICK}`,
   [speedTitle('hosted', 'drawn')]: `measured 1.40-1.89x: ${SMALL_PAGE}`,
   [speedTitle('hosted', 'computed')]: `measured 4.82-5.80x: ${FIRST_CLICK}`,
