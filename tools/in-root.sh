@@ -68,7 +68,13 @@ leave() {
   trap - EXIT
   kill -KILL -1 2>/dev/null || true
   wait 2>/dev/null || true
+  # A killed daemon that is not this script's own child (a gpg-agent) may still hold its files
+  # for a moment: each mount gets up to 5 s to be let go.
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    for _ in {1..50}; do
+      umount "${mounted[i]}" 2>/dev/null && continue 2
+      sleep 0.1
+    done
     umount "${mounted[i]}" || failed=1
   done
   left=$(awk -v root="$root" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/self/mounts)
