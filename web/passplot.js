@@ -12,13 +12,23 @@ import { browserLanguage } from './language.js';
 import { dayFraction, keepATime } from './time-field.js';
 import { takeOverWindow } from './window.js';
 
-// The separator of the browser's language: "." in en-US, "," in ru-RU. Read after the window is
-// drawn, while the core compiles: the browser takes some 20 ms to load a language's number
-// formats.
+// The separator of the browser's language: "." in en-US, "," in ru-RU. Read once, when a click
+// needs it or after the core is warm: the browser takes some 10 ms to load a language's number
+// formats the first time.
 let decimalSeparator = null;
 const separatorOf = (language) => new Intl.NumberFormat(language)
   .formatToParts(0.5)
   .find((part) => part.type === 'decimal').value;
+// Texts of digits, signs, spaces and exponents, as every field holds at the start, read the same
+// whatever the separator is (no language's separator begins with one of these characters): a
+// click on such texts alone does not wait for the separator to be read.
+const SEPARATOR_FREE = /^[0-9 +\-eE]*$/;
+function separatorFor(reading) {
+  if (decimalSeparator !== null) return decimalSeparator;
+  if (EDITS.every((_, i) => SEPARATOR_FREE.test(reading.editText(i)))) return '.';
+  decimalSeparator = separatorOf(browserLanguage);
+  return decimalSeparator;
+}
 
 // What the page says where its core cannot be loaded (no WebAssembly in this browser, a file
 // of the page missing or damaged): it computes nothing then, rather than anything else.
@@ -31,16 +41,12 @@ const results = RESULT_LABELS.map((name) => controls.get(name));
 const announcer = document.getElementById('announcer');
 const errorBox = document.getElementById('error-box');
 
-// Once the first frame is drawn, off its path, each in a task of its own so that what the
-// browser has queued meanwhile (a click, a key) goes first: the core is unpacked and compiled
-// (until it is ready, a click waits for it); while it compiles, the separator is read; once it
-// is ready and a click waiting for it has computed, the texts are fitted.
+// Once the first frame is drawn, off its path, in tasks of their own so that what the browser
+// has queued meanwhile (a click, a key) goes first: the core is unpacked and compiled (until it
+// is ready, a click waits for it); once it is ready and a click waiting for it has computed, the
+// texts are fitted, and the core is warmed.
 const nextTask = () => new Promise((resolve) => { setTimeout(resolve); });
-const coreReady = window.passplotFirstFrame.drawn.then(() => {
-  const loading = loadCore();
-  const separator = nextTask().then(() => { decimalSeparator = separatorOf(browserLanguage); });
-  return Promise.all([loading, separator]).then(([loaded]) => loaded);
-});
+const coreReady = window.passplotFirstFrame.drawn.then(loadCore);
 let core = null;
 let coreMissing = false;
 coreReady.then((loaded) => {
@@ -48,7 +54,7 @@ coreReady.then((loaded) => {
   return nextTask().then(() => {
     keepFitted(Form1);
     document.documentElement.dataset.core = 'webassembly';
-  });
+  }).then(warmUp);
 }, (error) => {
   coreMissing = true;
   keepFitted(Form1);
@@ -56,6 +62,25 @@ coreReady.then((loaded) => {
   console.error('passplot: the WebAssembly core did not load:', error);
   showError(errorBox, NO_CORE);
 });
+
+// The engines compile or optimise each of the core's functions only at its first calls: a first
+// click took WebKit 25-130 ms and Chromium 7 ms, a later one a few. So the core computes twice
+// more on the fields' opening texts, each time in a task of its own, its results dropped
+// (nothing on the page changes); then the separator is read. The user's first click is then as
+// quick as any.
+const opening = {
+  editText: (i) => controls.get(EDITS[i]).defaultValue,
+  timeValue: (i) => dayFraction(controls.get(TIME_EDITS[i])),
+  setLabelText: () => {},
+};
+async function warmUp() {
+  for (let run = 0; run < 2; run += 1) {
+    await nextTask();
+    core.click(opening, separatorFor(opening));
+  }
+  await nextTask();
+  decimalSeparator ??= separatorOf(browserLanguage);
+}
 
 // The results the click in progress has written, in the order it wrote them.
 let written = [];
@@ -90,7 +115,7 @@ function Button1Click() {
   waiting = false;
   const before = new Map(results.map((label) => [label, label.textContent]));
   written = [];
-  const message = core.click(form, decimalSeparator);
+  const message = core.click(form, separatorFor(form));
   fitTexts([...new Set(written)]);
   announceChanged(before);
   if (message !== null) showError(errorBox, message);

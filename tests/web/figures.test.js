@@ -101,6 +101,37 @@ test.describe('the single file', () => {
     expect(median(opens)).toBeLessThanOrEqual(300);
   });
 
+  // The core is warmed once it is ready: the user's first click, a moment after the page
+  // opened, takes little more than any later one (unwarmed, the engine compiled the core's
+  // functions during it: 7 ms against 0.7).
+  test('the first click after opening takes at most 4 times a later one, medians of 7', async ({ browser }) => {
+    const first = [];
+    const later = [];
+    for (let i = 0; i < 7; i += 1) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.goto(singleFileUrl);
+      await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
+      await page.waitForTimeout(500);
+      const [once, each] = await page.evaluate(() => {
+        const button = document.getElementById('Button1');
+        const start = performance.now();
+        button.click();
+        const between = performance.now();
+        for (let k = 0; k < 20; k += 1) button.click();
+        return [between - start, (performance.now() - between) / 20];
+      });
+      await expect(page.locator('#Label8')).toHaveText(RESULTS_OF_DEFAULTS[2]);
+      first.push(once);
+      later.push(each);
+      await context.close();
+    }
+    console.log(`figure: the first click 0.5 s after opening the single file, median of 7: ${ms(median(first))} ` +
+      `(each: ${first.map((t) => t.toFixed(1)).join(', ')} ms); a later click ${ms(median(later))} ` +
+      `(${(median(first) / median(later)).toFixed(1)}×); ${load()}`);
+    expect(median(first)).toBeLessThanOrEqual(4 * median(later));
+  });
+
   test('the single file is at most 1.5 MB', () => {
     const size = sizeOf(singleFile);
     console.log(`figure: the single file: ${size} bytes (${(size / 1e6).toFixed(3)} MB)`);

@@ -272,6 +272,7 @@ export function checkEngine(engine, limits = {}) {
 
       check('timings: opening the single file to the window drawn, and a click (informative)', async (t) => {
         const drawn = [];
+        const firsts = [];
         let paintTiming = false;
         for (let i = 0; i < 5; i += 1) {
           const tab = await openWindow(browser, singleFileUrl, WINDOW);
@@ -288,6 +289,13 @@ export function checkEngine(engine, limits = {}) {
           }));
           paintTiming = paint !== undefined;
           drawn.push(paint ?? load);
+          // The user's first click, a moment after the page opened: the core is warm by then.
+          await sleep(500);
+          firsts.push(await tab.evaluate(() => {
+            const start = performance.now();
+            document.getElementById('Button1').click();
+            return performance.now() - start;
+          }));
         }
         const tab = await openWindow(browser, singleFileUrl, WINDOW);
         // Batches of clicks: some engines' clocks are coarse (Firefox's in whole milliseconds).
@@ -305,6 +313,7 @@ export function checkEngine(engine, limits = {}) {
         const drawnAt = paintTiming ? 'the window drawn (first contentful paint)' : 'the load event (the engine has no paint timing)';
         const line = `figure: ${engine.name}: opening the single file to ${drawnAt}, ` +
           `median of 5: ${median(drawn).toFixed(1)} ms (each ${drawn.map((d) => d.toFixed(1)).join(', ')}); ` +
+          `the first click 0.5 s after opening, median of 5: ${median(firsts).toFixed(1)} ms (each ${firsts.map((d) => d.toFixed(1)).join(', ')}); ` +
           `a click of the button, the page's writing and fitting included, median of 21 runs of 20: ${click.toFixed(3)} ms`;
         console.log(line);
         t.diagnostic(line);
