@@ -103,3 +103,32 @@ test('long numbers in the browser\'s language', async ({ page, locale }) => {
     });
   }
 });
+
+// A click pressed before the core has come, on numbers typed meanwhile, reads them with the
+// language's separator as any later click does: "12,5" and "12.5" give the same as in the table.
+test('a click before the core has come reads the language\'s separator', async ({ page, locale }) => {
+  const [own, other] = { 'ru-RU': ['12,5', '12.5'], 'en-US': ['12.5', '12,5'] }[locale];
+  for (const [text, expected] of [[other, REJECTED], [own, ['12', '14']]]) {
+    await test.step(`${JSON.stringify(text)}: ${expected}`, async () => {
+      let release;
+      const released = new Promise((resolve) => { release = resolve; });
+      await page.route('**/passplot-core.wasm', async (route) => {
+        await released;
+        await route.continue();
+      });
+      await page.goto('index.html');
+      await field(page, 'Edit7').fill(text);
+      await calculate(page).click();
+      await expect(page.locator('html')).not.toHaveAttribute('data-core');
+      release();
+      if (expected === REJECTED) {
+        await expect(errorBox(page)).toContainText(`'${text}' is not a valid floating point value.`);
+      } else {
+        await expect(result(page, 'Изменить скорость, первый вариант')).toHaveText(expected[0]);
+        await expect(result(page, 'Изменить скорость, второй вариант')).toHaveText(expected[1]);
+        await expect(errorBox(page)).toBeHidden();
+      }
+      await page.unroute('**/passplot-core.wasm');
+    });
+  }
+});
