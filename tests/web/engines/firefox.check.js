@@ -5,13 +5,13 @@ import * as engine from './firefox.js';
 import { checkEngine, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
-// openings; eleven runs of the three engines at once: six on six cores, two of them beside every
-// other check, and five on two): listed, not held.
+// openings; runs of the three engines at once: eleven on six cores and on two, two of them beside
+// every other check, and two more on fifteen cores and on two): listed, not held.
 const COMPILING = 'compiling the core after the first frame takes 4-8 ms, instantiating it 2 ms (compiled '
   + 'from the page\'s head instead, it slows the first frame more than it speeds the click)';
 checkEngine(engine, {
   [speedTitle('hosted', 'drawn')]: 'measured 0.86-1.38x: met in some runs only',
   [speedTitle('hosted', 'computed')]: `measured 1.26-2.00x: met in some runs only; ${COMPILING}`,
-  [speedTitle('offline', 'drawn')]: 'measured 1.09-1.20x: met in every run, at the limit in two',
+  [speedTitle('offline', 'drawn')]: 'measured 1.09-1.30x: met in all but one run',
   [speedTitle('offline', 'computed')]: `measured 1.38-2.08x: met in some runs only; ${COMPILING}`,
 });

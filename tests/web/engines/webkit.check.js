@@ -5,10 +5,12 @@ import * as engine from './webkit.js';
 import { CONSOLE, REOPENED, checkEngine, separatorsTitle, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
-// openings; eleven runs of the three engines at once: six on six cores, two of them beside every
-// other check, and five on two): listed, not held.
-const FIRST_CLICK = 'the first click takes 13-25 ms (later ones a tenth of a millisecond; WebKit seems to run it in its interpreter)';
-const SMALL_PAGE = 'the plain page is drawn 7-11 ms after it is asked for; the page\'s 24 KB and its scripts add 4-6 ms';
+// openings; runs of the three engines at once: eleven on six cores and on two, two of them beside
+// every other check, and two more on fifteen cores and on two): listed, not held.
+const FIRST_CLICK = 'the first click takes 12-15 ms, and 30-110 ms in a new process (the hosted folder, '
+  + 'each opening from an origin of its own): WebKit compiles the core\'s functions to its faster tier while '
+  + 'the click runs them (with that tier off, JSC_useBBQJIT=0, the same click takes 5-7 ms)';
+const SMALL_PAGE = 'the plain page is drawn 6-11 ms after it is asked for; the page\'s 24 KB and its scripts add 4-6 ms';
 
 checkEngine(engine, {
   [CONSOLE]: 'WebKitWebDriver passes on none of the console\'s messages (no BiDi), and MiniBrowser under '
@@ -21,7 +23,7 @@ checkEngine(engine, {
     + '2.54 (Debian 13, two runs on five cores): met in some runs only',
   [speedTitle('single', 'computed')]: `measured 1.59-1.97x: met in one run only; ${FIRST_CLICK}`,
   [speedTitle('hosted', 'drawn')]: `measured 1.40-1.89x: ${SMALL_PAGE}`,
-  [speedTitle('hosted', 'computed')]: `measured 4.82-5.80x: ${FIRST_CLICK}`,
+  [speedTitle('hosted', 'computed')]: `measured 4.82-5.86x: ${FIRST_CLICK}`,
   [speedTitle('offline', 'drawn')]: `measured 1.30-1.86x: ${SMALL_PAGE}`,
   [speedTitle('offline', 'computed')]: `measured 5.50-7.22x: ${FIRST_CLICK}`,
 });
