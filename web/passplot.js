@@ -20,9 +20,11 @@ const separatorOf = (language) => new Intl.NumberFormat(language)
   .formatToParts(0.5)
   .find((part) => part.type === 'decimal').value;
 // Texts of digits, signs, spaces and exponents, as every field holds at the start, read the same
-// whatever the separator is (no language's separator begins with one of these characters): a
-// click on such texts alone does not wait for the separator to be read.
+// whatever the separator is (no language's separator begins with one of these characters).
 const SEPARATOR_FREE = /^[0-9 +\-eE]*$/;
+// The separator to hand the core for the fields reading.editText(i) gives: the language's, or,
+// while it is unread and no field holds any other character, "." in its stead, which gives the
+// same results; so a click on such texts does not wait for the separator to be read.
 function separatorFor(reading) {
   if (decimalSeparator !== null) return decimalSeparator;
   if (EDITS.every((_, i) => SEPARATOR_FREE.test(reading.editText(i)))) return '.';
