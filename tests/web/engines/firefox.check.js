@@ -6,7 +6,8 @@ import { checkEngine, speedTitle } from './checks.js';
 
 // The speed limits this engine does not meet, with the ratios measured (medians of 21 alternated
 // openings; runs of the three engines at once: eleven on six cores and on two, two of them beside
-// every other check, and two more on fifteen cores and on two): listed, not held.
+// every other check, and five more, on fifteen, eight, five (a Debian 13 root) and twice on two
+// cores, since the page reads the separator only when a click needs it): listed, not held.
 const COMPILING = 'compiling the core after the first frame takes 4-8 ms, instantiating it 2 ms (compiled '
   + 'from the page\'s head instead, it slows the first frame more than it speeds the click)';
 checkEngine(engine, {
