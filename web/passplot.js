@@ -26,11 +26,14 @@ const SEPARATOR_FREE = /^[0-9 +\-eE]*$/;
 // while it is unread and no field holds any other character, "." in its stead, which gives the
 // same results; so a click on such texts does not wait for the separator to be read.
 function separatorFor(reading) {
-  if (decimalSeparator !== null) return decimalSeparator;
-  if (EDITS.every((_, i) => SEPARATOR_FREE.test(reading.editText(i)))) return '.';
-  decimalSeparator = separatorOf(browserLanguage);
-  return decimalSeparator;
+  const free = (_, i) => SEPARATOR_FREE.test(reading.editText(i));
+  if (decimalSeparator === null && EDITS.every(free)) return '.';
+  return languageSeparator();
 }
+const languageSeparator = () => {
+  decimalSeparator ??= separatorOf(browserLanguage);
+  return decimalSeparator;
+};
 
 // What the page says where its core cannot be loaded (no WebAssembly in this browser, a file
 // of the page missing or damaged): it computes nothing then, rather than anything else.
@@ -66,7 +69,7 @@ coreReady.then((loaded) => {
 });
 
 // The engines compile or optimise each of the core's functions only at its first calls: a first
-// click took WebKit 25-130 ms and Chromium 7 ms, a later one a few. So the core computes twice
+// click took WebKit 25-130 ms and Chromium 7 ms, a later one about 1 ms. So the core computes twice
 // more on the fields' opening texts, each time in a task of its own, its results dropped
 // (nothing on the page changes); then the separator is read. The user's first click is then as
 // quick as any.
@@ -81,7 +84,7 @@ async function warmUp() {
     core.click(opening, separatorFor(opening));
   }
   await nextTask();
-  decimalSeparator ??= separatorOf(browserLanguage);
+  languageSeparator();
 }
 
 // The results the click in progress has written, in the order it wrote them.
