@@ -4,10 +4,10 @@
 // What comes before the page's script. The window is in the page's HTML and is drawn, and can
 // be pressed, before that script has been read; this classic script of the head notes, from the
 // start, what passplot.js needs to know of that time:
-//   passplotFirstFrame.drawn         resolves once the first frame has been drawn and the tasks
-//                                    queued while it was (a click in it) have run (at once in a
-//                                    page not shown, which draws none): the core is made ready
-//                                    after it, off its path
+//   passplotFirstFrame.drawn         resolves once the first frame that shows the whole window
+//                                    has been drawn and the tasks queued while it was (a click in
+//                                    it) have run (at once in a page not shown, which draws none):
+//                                    the core is made ready after it, off its path
 //   passplotFirstFrame.takeClicks()  the number of clicks of the calculate button until now;
 //                                    stops counting (the page's own handler takes over)
 // Where the page is one file, its script comes as text (#passplot-script), which is put in as
@@ -22,9 +22,21 @@
   };
   document.addEventListener('click', note, { capture: true });
   const drawn = new Promise((resolve) => {
-    if (document.visibilityState === 'hidden') resolve();
-    // The frame's own tasks first, then a task behind those they queued.
-    else requestAnimationFrame(() => setTimeout(() => setTimeout(resolve)));
+    if (document.visibilityState === 'hidden') {
+      resolve();
+      return;
+    }
+    // The first frame with the whole window: its last control, the calculate button, parsed (a
+    // slow machine may draw a frame while the parser is still in the middle of the window), or
+    // the whole page read. Then the frame's own tasks, then a task behind those they queued.
+    const frame = () => {
+      if (document.getElementById('Button1') || document.readyState !== 'loading') {
+        setTimeout(() => setTimeout(resolve));
+      } else {
+        requestAnimationFrame(frame);
+      }
+    };
+    requestAnimationFrame(frame);
   });
   // The whole page read, the held script with it, however early a frame comes (a page not shown
   // resolves drawn before its body is read).
