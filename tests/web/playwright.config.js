@@ -6,6 +6,7 @@
 // Each project is a browser language: Playwright's locale gives the page its language (and so
 // its decimal separator), LANGUAGE gives Chromium's own, which its time fields are shown in.
 
+import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
 import { launchOptions } from './engines/chromium.js';
 
@@ -17,6 +18,10 @@ export default defineConfig({
   testDir: '.',
   testMatch: '*.test.js',
   forbidOnly: Boolean(process.env.CI),
+  // Half the processors this process may run on, as Playwright's own default would be if it
+  // counted those (it counts the machine's): under taskset -c 0,1 on fifteen cores it started
+  // seven browsers on two processors, and a table of 43 clicks outran its 30 s.
+  workers: Math.max(1, Math.floor(availableParallelism() / 2)),
   reporter: [['list']],
   use: {
     baseURL: `http://127.0.0.1:${port}/`,
