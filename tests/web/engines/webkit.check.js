@@ -20,11 +20,11 @@ checkEngine(engine, {
     + 'session has no service worker of the one before',
   [separatorsTitle(['C', 'en-US'])]: 'WebKitGTK lists one language, that of the C library\'s locale (LANG): '
     + 'none after "C" to fall back to',
-  [speedTitle('single', 'drawn')]: 'measured 0.90-1.11x in WebKitGTK 2.50 (Debian 12), but 1.12-1.24x in '
+  [speedTitle('single', 'drawn')]: 'measured 0.90-1.18x in WebKitGTK 2.50 (Debian 12) and 1.12-1.24x in '
     + '2.54 (Debian 13, three runs on five cores): met in some runs only',
   [speedTitle('single', 'computed')]: `measured 1.59-1.97x: met in one run only; ${FIRST_CLICK}`,
   [speedTitle('hosted', 'drawn')]: `measured 1.29-1.89x: ${SMALL_PAGE}`,
-  [speedTitle('hosted', 'computed')]: `measured 4.57-5.86x: ${FIRST_CLICK}`,
+  [speedTitle('hosted', 'computed')]: `measured 4.38-5.86x: ${FIRST_CLICK}`,
   [speedTitle('offline', 'drawn')]: `measured 1.29-1.86x: ${SMALL_PAGE}`,
   [speedTitle('offline', 'computed')]: `measured 4.29-7.22x: ${FIRST_CLICK}`,
 });
