@@ -8,6 +8,7 @@
 
 import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { expect, test } from '@playwright/test';
@@ -120,6 +121,43 @@ for (const hidden of [false, true]) {
     await expect(page.locator('#TimeEdit2')).toHaveValue('03:09');
   });
 }
+
+// A page that arrives slowly is drawn while its parser waits in the middle of the window: that
+// frame is not the first frame, and the script waits for the first that shows the whole window.
+test('the single file arriving in two parts: its script waits for the frame with the whole window', async ({ page }) => {
+  if (!built) throw new Error(notBuilt);
+  const html = readFileSync(singleFile);
+  const half = html.indexOf('id="Edit7"');
+  const server = createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.write(html.subarray(0, half));
+    setTimeout(() => response.end(html.subarray(half)), 500);
+  });
+  await new Promise((resolve) => { server.listen(0, '127.0.0.1', resolve); });
+  try {
+    await page.addInitScript(() => {
+      window.passplotFrames = [];
+      const note = () => {
+        if (document.getElementById('Button1')) {
+          window.passplotFrames.push(document.getElementById('passplot-script')?.type === 'text/plain' ? 'held' : 'in');
+          return;
+        }
+        window.passplotFrames.push('part');
+        requestAnimationFrame(note);
+      };
+      requestAnimationFrame(note);
+    });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await expect(page.locator('html')).toHaveAttribute('data-core', 'webassembly');
+    const frames = await page.evaluate(() => window.passplotFrames);
+    expect(frames).toContain('part');
+    expect(frames.at(-1)).toBe('held');
+    await calculate(page).click();
+    await expectResults(page, RESULTS_OF_DEFAULTS);
+  } finally {
+    await new Promise((resolve) => { server.close(resolve); });
+  }
+});
 
 // Holds the answers to the page's requests for url until release() is called.
 async function holdBack(page, url) {
