@@ -68,25 +68,6 @@ coreReady.then((loaded) => {
   showError(errorBox, NO_CORE);
 });
 
-// The engines compile or optimise each of the core's functions only at its first calls: a first
-// click took WebKit 25-130 ms and Chromium 7 ms, a later one about 1 ms. So the core computes twice
-// more on the fields' opening texts, each time in a task of its own, its results dropped
-// (nothing on the page changes); then the separator is read. The user's first click is then as
-// quick as any.
-const opening = {
-  editText: (i) => controls.get(EDITS[i]).defaultValue,
-  timeValue: (i) => dayFraction(controls.get(TIME_EDITS[i])),
-  setLabelText: () => {},
-};
-async function warmUp() {
-  for (let run = 0; run < 2; run += 1) {
-    await nextTask();
-    core.click(opening, separatorFor(opening));
-  }
-  await nextTask();
-  languageSeparator();
-}
-
 // The results the click in progress has written, in the order it wrote them.
 let written = [];
 
@@ -100,6 +81,25 @@ const form = {
     written.push(label);
   },
 };
+
+// The engines compile or optimise each of the core's functions only at its first calls: a first
+// click took WebKit 25-130 ms and Chromium 7 ms, a later one about 1 ms. So the core computes twice
+// more on the fields' opening texts, each time in a task of its own, its results dropped
+// (nothing on the page changes); then the separator is read. The user's first click is then as
+// quick as any.
+const opening = {
+  editText: (i) => controls.get(EDITS[i]).defaultValue,
+  timeValue: form.timeValue,
+  setLabelText: () => {},
+};
+async function warmUp() {
+  for (let run = 0; run < 2; run += 1) {
+    await nextTask();
+    core.click(opening, separatorFor(opening));
+  }
+  await nextTask();
+  languageSeparator();
+}
 
 // A click before the core is ready computes once it is; more clicks meanwhile add nothing (the
 // same fields give the same results), and none computes where the core is missing.
